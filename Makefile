@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`.
+# Every target installs what it needs first (scripts/install-deps).
+
+BUILD       := build
+ASAN_BUILD  := build-asan
+FUZZ_BUILD  := build-fuzz
+GENERATOR   := -G Ninja
+CMAKE_FLAGS := $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON
+
+.PHONY: all deps build run test test-asan test-fuzz fuzz bench bilder clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/Programm/quelvo-brisalo
+
+test: build test-asan test-fuzz
+	cd $(BUILD) && ctest --output-on-failure
+
+# The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DQB_SANITIZE=ON
+	cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -LE no-asan
+
+# A short, bounded libFuzzer run of the number conversion and the angle computation.
+test-fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON -DQB_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
