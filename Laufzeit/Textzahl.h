@@ -1,0 +1,17 @@
+// The text-to-number conversion behind every number the user types: a strict
+// form (blanks, sign, digits, one decimal separator, exponent, blanks, nothing
+// else) read digit by digit in x87 extended precision, so the value comes out
+// bit for bit as the calculator has always computed it. A malformed text is a
+// return value here, not an exception; callers decide what error it becomes.
+#pragma once
+
+#include "Laufzeit/Zahlformat.h"
+
+#include <optional>
+#include <string_view>
+
+// The value of a UTF-8 number text read with the given separator, or nothing when
+// the text is malformed (including a value beyond extended precision). Linear in
+// the text's length, allocates nothing, reads no byte past the text.
+std::optional<long double> textZuExtended(std::string_view text,
+                                          char32_t trenner = dezimaltrenner());
