@@ -7,7 +7,7 @@ FUZZ_BUILD  := build-fuzz
 GENERATOR   := -G Ninja
 CMAKE_FLAGS := $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON
 
-.PHONY: all deps build run test test-asan test-fuzz fuzz bench bilder clean
+.PHONY: all deps build run test test-asan test-fuzz fuzz bench bilder package test-package clean
 
 all: build
 
@@ -35,6 +35,16 @@ test-fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON -DQB_FUZZ=ON
 	cmake --build $(FUZZ_BUILD)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# The Debian package, built with CPack from the normal build.
+package: build
+	rm -f $(BUILD)/quelvo-brisalo_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package on this machine, starts and quits the installed program under Xvfb,
+# and removes the package again.
+test-package: package
+	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
