@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Start-up benchmark under Xvfb: the time from starting the process to the agreement
+# window being mapped and painted, against the floor of an empty Qt window, and the peak
+# resident memory of both. Runs are interleaved (program, floor, program, ...) so that
+# drift of the machine hits both alike.
+#
+#   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
+set -euo pipefail
+
+build=${1:-build}
+runs=${RUNS:-25}
+warmup=${WARMUP:-3}
+programm=$build/Programm/quelvo-brisalo
+leer=$build/bench/Leerfenster/leerfenster
+uhr=$build/bench/Startuhr/startuhr
+titel_programm="QUELVO Brisalo V2.0"
+titel_leer="Leerfenster"
+
+for f in "$programm" "$leer" "$uhr"; do
+    [ -x "$f" ] || { echo "start.sh: $f missing; build first" >&2; exit 2; }
+done
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+aufraeumen() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [ -s "$arbeit/anzeige" ] && break
+    sleep 0.1
+done
+anzeige=$(cat "$arbeit/anzeige")
+[ -n "$anzeige" ] || { echo "start.sh: Xvfb did not start" >&2; exit 1; }
+
+# Both programs see the same environment.
+mkdir -m 700 "$arbeit/runtime"
+export DISPLAY=:$anzeige XDG_RUNTIME_DIR=$arbeit/runtime QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR
+
+messen() { # <title> <program> -> "<ms mapped> <ms painted> <KiB peak RSS> <exit code>"
+    local zeile
+    zeile=$("$uhr" "$1" "$2" 2>>"$arbeit/stderr.log") || {
+        echo "start.sh: measuring $2 failed:" >&2
+        cat "$arbeit/stderr.log" >&2
+        exit 1
+    }
+    [ "${zeile##* }" = 0 ] || { echo "start.sh: $2 exited with ${zeile##* }" >&2; exit 1; }
+    echo "$zeile"
+}
+
+echo "Warm-up: $warmup runs each"
+for ((i = 0; i < warmup; i++)); do
+    messen "$titel_programm" "$programm" >/dev/null
+    messen "$titel_leer" "$leer" >/dev/null
+done
+echo "Measuring: $runs runs each, interleaved"
+for ((i = 0; i < runs; i++)); do
+    messen "$titel_programm" "$programm" >>"$arbeit/programm"
+    messen "$titel_leer" "$leer" >>"$arbeit/leer"
+done
+
+# The same figure once through GNU time, as a cross-check of the wait4() figure.
+for paar in "$titel_programm|$programm|programm" "$titel_leer|$leer|leer"; do
+    IFS='|' read -r t p name <<<"$paar"
+    "$uhr" "$t" /usr/bin/time -f %M -o "$arbeit/$name.time" "$p" >/dev/null 2>>"$arbeit/stderr.log"
+done
+
+python3 - "$arbeit" "$runs" <<'EOF'
+import statistics as st, sys
+arbeit, runs = sys.argv[1], int(sys.argv[2])
+
+def lesen(name):
+    zeilen = [list(map(float, z.split())) for z in open(f"{arbeit}/{name}")]
+    return [list(spalte) for spalte in zip(*zeilen)]
+
+def quartile(werte):
+    q = st.quantiles(werte, n=4, method="inclusive")
+    return q[0], q[2]
+
+def zeile(name, werte, einheit):
+    q1, q3 = quartile(werte)
+    return (f"  {name:<34} median {st.median(werte):8.1f} {einheit}   "
+            f"IQR {q1:.1f}..{q3:.1f}   min {min(werte):.1f}   max {max(werte):.1f}")
+
+p_map, p_mal, p_rss, _ = lesen("programm")
+l_map, l_mal, l_rss, _ = lesen("leer")
+print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec):")
+print(zeile("quelvo-brisalo mapped", p_map, "ms"))
+print(zeile("quelvo-brisalo mapped and painted", p_mal, "ms"))
+print(zeile("empty window mapped", l_map, "ms"))
+print(zeile("empty window mapped and painted", l_mal, "ms"))
+print("Peak resident memory (wait4 ru_maxrss, as /usr/bin/time -v):")
+print(zeile("quelvo-brisalo", [r / 1024 for r in p_rss], "MiB"))
+print(zeile("empty window", [r / 1024 for r in l_rss], "MiB"))
+for name in ("programm", "leer"):
+    with open(f"{arbeit}/{name}.time") as f:
+        kib = int(f.read().split()[-1])
+    print(f"  cross-check /usr/bin/time, {'quelvo-brisalo' if name == 'programm' else 'empty window':<16} {kib / 1024:8.1f} MiB")
+zeit = st.median(p_mal) / st.median(l_mal)
+speicher = st.median(p_rss) / st.median(l_rss)
+print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)")
+print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
+EOF
