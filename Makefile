@@ -41,9 +41,11 @@ package: build
 	rm -f $(BUILD)/quelvo-brisalo_*.deb
 	cd $(BUILD) && cpack -G DEB
 
-# Installs the package on this machine, starts and quits the installed program under Xvfb,
+# Starts the program installed into a scratch root with the source tree hidden; then
+# installs the package on this machine, starts and quits the installed program under Xvfb,
 # and removes the package again.
 test-package: package
+	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb
 
 clean:
