@@ -12,7 +12,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 // Powers of ten, each correctly rounded to extended precision (64-bit mantissa);
-// from 1e27 on they are not exact.
+// from 1e28 on they are not exact.
 constexpr long double zehnHoch[32] = {
     0x1p+0L,
     0xAp+0L,

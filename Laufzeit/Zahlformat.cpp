@@ -67,21 +67,13 @@ char32_t dezimaltrennerAusLocale() {
 
 char32_t dezimaltrennerAusLocale() {
     // A locale object of its own, so the process's C locale stays as it is.
-    locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (locale == static_cast<locale_t>(0)) {
         return U'.';
     }
+    // Read as UTF-8; a legacy 8-bit separator beyond ASCII does not decode and gives '.'.
     const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-    const char* codeset = nl_langinfo_l(CODESET, locale);
-    char32_t zeichen = U'.';
-    if (radix != nullptr) {
-        const std::string_view text(radix);
-        const bool utf8 = codeset != nullptr && std::string_view(codeset) == "UTF-8";
-        // Outside UTF-8 locales only an ASCII separator can be decoded with certainty.
-        if (utf8 || (text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80)) {
-            zeichen = einzigesZeichen(text);
-        }
-    }
+    const char32_t zeichen = radix != nullptr ? einzigesZeichen(radix) : U'.';
     freelocale(locale);
     return zeichen;
 }
