@@ -1,0 +1,363 @@
+#!/usr/bin/python3
+"""The program as a person uses it: start, decline, accept, compute, make a mistake,
+hide the calculator, quit. Each scenario runs the real executable in its own X server
+(see xsitzung.py) and checks what a person could see: windows, their titles and
+places, the keyboard focus, field texts read through the clipboard, the exit code.
+
+    szenarien.py --programm PATH --ausgabe DIR [--memcheck SUPPRESSIONS] SZENARIO...
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import traceback
+
+from programmlauf import Programmlauf
+from xsitzung import Fehlschlag, Protokoll, XSitzung, melde
+
+# Designed windows at 120 ppi: title, outer position, client size; then the
+# components the scenarios touch, as (left, top, width, height) in client pixels.
+START_TITEL = "QUELVO Brisalo V2.0"
+START_POSITION = (346, 218)
+START_GROESSE = (327, 356)
+BTN_START = (9, 265, 86, 29)       # "Akzeptieren"
+BTN_ENDE = (229, 265, 85, 29)      # "Ablehnen"
+BTN_BEENDEN = (9, 302, 303, 28)    # "Programm beenden"
+MEMO = (9, 101, 303, 138)
+# A spot of plain window background in the strip the calculator leaves visible,
+# where a person clicks to bring the agreement window back.
+START_FREIE_STELLE = (4, 4)
+
+RECHNER_TITEL = "QUELVO Brisalo"
+RECHNER_POSITION = (200, 250)
+RECHNER_GROESSE = (519, 350)
+EDT_ABSTAND = (242, 137, 80, 24)   # edt_3
+EDT_BREITE = (41, 203, 100, 24)    # edt_2
+EDT_WINKEL = (408, 213, 33, 24)    # edt_1, read-only
+BTN_BERECHNEN = (344, 164, 153, 37)
+BTN_SCHLIESSEN = (384, 312, 89, 25)  # "Beenden"
+MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button there
+
+MELDUNG_TITEL = "Quelvo-Brisalo"
+
+# Computations typed one after another into the same window: distance, width, then
+# the result field and the width field as they must read afterwards.
+RECHENFOLGE = [
+    ("10", "5", "27", "5"),
+    ("0", "0", "Breite ?", " 0 "),
+    ("10", "20", "89", "20"),     # a valid width again replaces "Breite ?"
+    ("-10", "5", "-27", "5"),
+]
+
+
+class Szenario:
+    def __init__(self, name, sitzung, lauf, ausgabe):
+        self.name = name
+        self.x = sitzung
+        self.lauf = lauf
+        self.ausgabe = ausgabe
+        self.schritt = Protokoll(name)
+
+    # --- what is on screen ---
+
+    def mit_titel(self, titel, nur_sichtbare=True):
+        return [f for f in self.x.fenster()
+                if f.titel == titel and (f.sichtbar or not nur_sichtbare)]
+
+    def bildschirm(self):
+        return ", ".join(str(f) for f in self.x.sichtbare()) or "nichts"
+
+    def warte_auf_fenster(self, titel, frist=30):
+        def da():
+            self.lauf.pruefe_laeuft(f'bevor "{titel}" erschien')
+            gefunden = self.mit_titel(titel)
+            return (gefunden[0] if len(gefunden) == 1 else None), self.bildschirm()
+        return self.x.warte(f'genau ein sichtbares Fenster "{titel}"', da, frist)
+
+    def pruefe_platz(self, fenster, position, groesse):
+        if (fenster.x, fenster.y) != position or (fenster.breite, fenster.hoehe) != groesse:
+            raise Fehlschlag(f"erwartet {groesse[0]}x{groesse[1]} an {position}, "
+                             f"gesehen {fenster}")
+
+    def aktuell(self, fenster):
+        """The window as it is now (position may have changed, or it may be gone)."""
+        for f in self.x.fenster():
+            if f.id == fenster.id:
+                return f
+        raise Fehlschlag(f"Fenster {fenster} gibt es nicht mehr")
+
+    # --- what a person does ---
+
+    def setze_feld(self, fenster, feld, text):
+        self.x.klicke_mitte(fenster, feld)
+        self.x.tasten("ctrl+a", "BackSpace")
+        if text:
+            self.x.tippe(text)
+
+    def lies_feld(self, fenster, feld, name):
+        self.x.klicke_mitte(fenster, feld)
+        return self.x.kopiere(lambda: self.x.tasten("ctrl+a", "ctrl+c"),
+                              f"Text von {name} in der Zwischenablage")
+
+    def foto(self, datei, fenster=None):
+        self.x.bildschirmfoto(os.path.join(self.ausgabe, datei), fenster)
+
+    def starte_und_warte(self):
+        with self.schritt("Programm starten, Zustimmungsfenster erscheint"):
+            self.lauf.starte()
+            return self.warte_auf_fenster(START_TITEL, frist=60)
+
+    def annehmen_mit_enter(self):
+        """Start, then Enter at once: the focus is on "Akzeptieren"."""
+        start = self.starte_und_warte()
+        with self.schritt("Enter gleich nach dem Start"):
+            self.x.fokussiereWieFensterverwaltung(start)
+            self.x.tasten("Return")
+        with self.schritt("Rechner erscheint"):
+            rechner = self.warte_auf_fenster(RECHNER_TITEL)
+        return start, rechner
+
+    def zustimmungsfenster_nach_vorn(self, start):
+        """A click on the strip of the agreement window the calculator leaves free;
+        the window manager a person has would raise it, here that is done by hand."""
+        self.x.hebeWieFensterverwaltung(start)
+        self.x.klicke(start, *START_FREIE_STELLE)
+        self.x.warte_auf_fokus(start)
+
+    def klicke_gesperrte_wahlknoepfe(self, start):
+        """Clicks "Ablehnen" and "Akzeptieren"; then copies the agreement text, which
+        arrives only after the program has handled both clicks."""
+        self.x.klicke_mitte(start, BTN_ENDE)
+        self.x.klicke_mitte(start, BTN_START)
+        return self.lies_feld(start, MEMO, "Memo1")
+
+    def beenden_ueber_knopf(self, start):
+        with self.schritt('"Programm beenden" im Zustimmungsfenster'):
+            self.zustimmungsfenster_nach_vorn(start)
+            self.x.klicke_mitte(start, BTN_BEENDEN)
+        with self.schritt("Programm endet mit Code 0"):
+            self.lauf.erwarte_ende(frist=60)
+
+
+# --- the scenarios ---
+
+def szenario_start(s):
+    start = s.starte_und_warte()
+    with s.schritt("genau ein Fenster, an seinem Platz"):
+        sichtbar = s.x.sichtbare()
+        if len(sichtbar) != 1:
+            raise Fehlschlag(f"erwartet genau ein Fenster, gesehen: {s.bildschirm()}")
+        s.pruefe_platz(start, START_POSITION, START_GROESSE)
+    with s.schritt("Bildschirmfoto"):
+        s.foto("startfenster.png", start)
+    with s.schritt("Vereinbarungstext lesbar, Umlaute intakt"):
+        s.x.fokussiereWieFensterverwaltung(start)
+        text = s.lies_feld(start, MEMO, "Memo1")
+        if not any(c in text for c in "äöüÄÖÜß") or "\ufffd" in text:
+            raise Fehlschlag(f"Vereinbarungstext ohne lesbare Umlaute: {text[:200]!r}")
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_ablehnen(s):
+    start = s.starte_und_warte()
+
+    def kein_rechner():
+        if s.mit_titel(RECHNER_TITEL, nur_sichtbare=False):
+            raise Fehlschlag(f"ein Rechnerfenster erschien: {s.bildschirm()}")
+
+    with s.schritt('"Ablehnen" klicken'):
+        kein_rechner()
+        s.x.klicke_mitte(start, BTN_ENDE)
+    with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
+        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+
+
+def szenario_annehmen(s):
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt("Rechner an seinem Platz, vorn und aktiv"):
+        s.pruefe_platz(rechner, RECHNER_POSITION, RECHNER_GROESSE)
+        oben = s.x.sichtbare()[0]
+        if oben.id != rechner.id:
+            raise Fehlschlag(f"zuoberst liegt {oben}, nicht der Rechner")
+        s.x.warte_auf_fokus(rechner)
+        s.foto("rechner-neu.png", rechner)
+    with s.schritt("Zustimmungsfenster unverändert an seinem Platz"):
+        s.pruefe_platz(s.aktuell(start), START_POSITION, START_GROESSE)
+        s.foto("beide-fenster.png")
+    with s.schritt('"Ablehnen" und "Akzeptieren" bewirken nichts mehr'):
+        s.zustimmungsfenster_nach_vorn(start)
+        s.foto("startfenster-angenommen.png", start)
+        s.klicke_gesperrte_wahlknoepfe(start)
+        s.lauf.pruefe_laeuft('nach dem Klick auf "Ablehnen"')
+        rechner_alle = s.mit_titel(RECHNER_TITEL, nur_sichtbare=False)
+        if [f.id for f in rechner_alle] != [rechner.id] or not rechner_alle[0].sichtbar:
+            raise Fehlschlag(f"erwartet nur den ersten Rechner, gesehen: {rechner_alle}")
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_rechnen(s):
+    start, rechner = s.annehmen_mit_enter()
+    s.x.warte_auf_fokus(rechner)
+    for abstand, breite, winkel, breite_danach in RECHENFOLGE:
+        with s.schritt(f"Abstand {abstand!r}, Breite {breite!r}: Winkel berechnen"):
+            s.setze_feld(rechner, EDT_ABSTAND, abstand)
+            s.setze_feld(rechner, EDT_BREITE, breite)
+            s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+            gesehen = (s.lies_feld(rechner, EDT_WINKEL, "edt_1"),
+                       s.lies_feld(rechner, EDT_BREITE, "edt_2"))
+            if gesehen != (winkel, breite_danach):
+                raise Fehlschlag(f"Ergebnis, Breite: erwartet {(winkel, breite_danach)!r}, "
+                                 f"gesehen {gesehen!r}")
+            if winkel in ("27", "Breite ?"):
+                # For the picture, the focus back on the button, as after a click;
+                # the same texts give the same result.
+                s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+                s.foto("rechner.png" if winkel == "27" else "rechner-breite-null.png",
+                       rechner)
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_fehler(s):
+    start, rechner = s.annehmen_mit_enter()
+    s.x.warte_auf_fokus(rechner)
+    with s.schritt('Abstand "abc", Breite "5": Winkel berechnen'):
+        s.setze_feld(rechner, EDT_ABSTAND, "abc")
+        s.setze_feld(rechner, EDT_BREITE, "5")
+        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+    with s.schritt(f'Meldung "{MELDUNG_TITEL}" erscheint, aktiv'):
+        meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.x.warte_auf_fokus(meldung)
+        s.foto("fehlermeldung.png", meldung)
+        s.foto("fehlermeldung-bildschirm.png")
+    # The message text itself is read through the accessibility bus
+    # (barrierefreiheit.py): X offers no way to read a label's text.
+    with s.schritt("Rechner gesperrt, solange die Meldung offen ist"):
+        # Were the calculator not blocked, the typing would show in the distance
+        # field and the click would open a second message, which the single OK
+        # below would leave open.
+        s.x.klicke_mitte(rechner, EDT_ABSTAND)
+        s.x.tippe("zzz")
+        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+    with s.schritt("OK schließt die Meldung, der Rechner ist wieder aktiv"):
+        s.x.klicke(meldung, *MELDUNG_FREIE_STELLE)
+        s.x.warte_auf_fokus(meldung)
+        s.x.tasten("Return")
+        s.x.warte("Meldung geschlossen",
+                  lambda: (not s.mit_titel(MELDUNG_TITEL), s.bildschirm()))
+        s.x.warte_auf_fokus(rechner)
+    with s.schritt("Felder unverändert"):
+        gesehen = (s.lies_feld(rechner, EDT_ABSTAND, "edt_3"),
+                   s.lies_feld(rechner, EDT_BREITE, "edt_2"),
+                   s.lies_feld(rechner, EDT_WINKEL, "edt_1"))
+        if gesehen != ("abc", "5", "0"):
+            raise Fehlschlag(f"Abstand, Breite, Winkel: gesehen {gesehen!r}")
+    with s.schritt("eine weitere Berechnung gelingt"):
+        s.setze_feld(rechner, EDT_ABSTAND, "10")
+        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+        winkel = s.lies_feld(rechner, EDT_WINKEL, "edt_1")
+        if winkel != "27":
+            raise Fehlschlag(f"Winkel: gesehen {winkel!r}")
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_beenden(s):
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt("Rechner sichtbar"):
+        s.x.warte_auf_fokus(rechner)
+    # beenden_ueber_knopf checks the process ends by itself: were the calculator
+    # keeping it alive, the wait would end with both windows still listed.
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_verbergen(s):
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt('"Beenden" im Rechner verbirgt ihn'):
+        s.x.warte_auf_fokus(rechner)
+        s.x.klicke_mitte(rechner, BTN_SCHLIESSEN)
+        s.x.warte("Rechner verborgen",
+                  lambda: (not s.mit_titel(RECHNER_TITEL), s.bildschirm()))
+        s.lauf.pruefe_laeuft("nach dem Verbergen des Rechners")
+    with s.schritt("Zustimmungsfenster bleibt, an seinem Platz"):
+        s.pruefe_platz(s.aktuell(start), START_POSITION, START_GROESSE)
+        if not s.aktuell(start).sichtbar:
+            raise Fehlschlag(f"Zustimmungsfenster verborgen: {s.bildschirm()}")
+        s.foto("nach-verbergen.png")
+
+    def kein_rechner():
+        if s.mit_titel(RECHNER_TITEL):
+            raise Fehlschlag(f"der Rechner erschien wieder: {s.bildschirm()}")
+
+    with s.schritt('"Akzeptieren" und "Ablehnen" öffnen ihn nicht wieder'):
+        s.x.klicke_mitte(start, BTN_START)
+        s.x.klicke_mitte(start, BTN_ENDE)
+        s.x.warte_auf_fokus(start)
+        kein_rechner()
+        s.lauf.pruefe_laeuft('nach dem Klick auf "Ablehnen"')
+    # The window became active again after acceptance: the focus is on the first
+    # enabled control, "Programm beenden", so Enter ends the program.
+    with s.schritt("Enter im wieder aktiven Zustimmungsfenster"):
+        s.x.tasten("Return")
+    with s.schritt("Programm endet mit Code 0"):
+        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+
+
+SZENARIEN = {
+    "start": szenario_start,
+    "ablehnen": szenario_ablehnen,
+    "annehmen": szenario_annehmen,
+    "rechnen": szenario_rechnen,
+    "fehler": szenario_fehler,
+    "beenden": szenario_beenden,
+    "verbergen": szenario_verbergen,
+}
+
+
+def fuehre_aus(name, programm, ausgabe, unterdrueckungen, zeitfaktor):
+    sitzung = XSitzung(ausgabe, zeitfaktor)
+    lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen)
+    s = Szenario(name, sitzung, lauf, ausgabe)
+    try:
+        sitzung.starte()
+        SZENARIEN[name](s)
+        print(f"[{name}] bestanden", flush=True)
+        return True
+    except Fehlschlag as e:
+        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
+    except Exception:
+        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n{traceback.format_exc()}")
+    try:
+        s.foto(f"fehler-{name}.png")
+        melde(f"  Bildschirm: {s.bildschirm()}; Foto: fehler-{name}.png")
+    except Exception as e:
+        melde(f"  (kein Bildschirmfoto: {e})")
+    melde(f"  Ausgabe des Programms ({lauf.protokoll}):\n{lauf.ausgabe()}")
+    return False
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--programm", required=True)
+    p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
+    p.add_argument("--memcheck", metavar="SUPPRESSIONS",
+                   help="run the program under Valgrind's memcheck")
+    p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
+                   help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
+    args = p.parse_args()
+    unbekannt = [n for n in args.szenarien if n not in SZENARIEN]
+    if unbekannt:
+        p.error("unbekanntes Szenario: " + ", ".join(unbekannt))
+    for werkzeug in ("Xvfb", "xdotool", "xclip", "xwininfo", "xprop", "import"):
+        if not shutil.which(werkzeug):
+            melde(f"{werkzeug} fehlt: scripts/install-deps installiert es")
+            return 1
+    os.makedirs(args.ausgabe, exist_ok=True)
+    zeitfaktor = 15.0 if args.memcheck else 1.0
+    ergebnisse = [fuehre_aus(n, os.path.abspath(args.programm), args.ausgabe,
+                             args.memcheck, zeitfaktor)
+                  for n in args.szenarien or SZENARIEN]
+    return 0 if all(ergebnisse) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,275 @@
+"""A real X server for one scenario, and the hands and eyes of the person using it.
+
+Each scenario gets its own Xvfb at a pinned resolution and 120 ppi (Xft.dpi, which is
+what Qt reads on X11). No window manager runs: a window's outer position is then its
+own position, so the checks see exactly where the program placed its windows, and
+every activation the program asks for itself is visible as the X input focus. The
+two things a window manager would do that the program relies on, focusing a newly
+mapped window and raising a window the user clicks, are done explicitly by the
+scenario (fokussiereWieFensterverwaltung, hebeWieFensterverwaltung) where a person's
+desktop would do them.
+
+Only the X tools a person's actions stand for are used: xdotool (mouse, keyboard),
+xclip (the clipboard), xwininfo (what is on screen), ImageMagick import (screenshots).
+Every wait polls a condition and is bounded; nothing relies on a fixed sleep.
+"""
+
+import contextlib
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass
+
+BILDSCHIRM = "1280x1024x24"
+PPI = 120
+
+
+class Fehlschlag(Exception):
+    """A scenario step did not hold; the message says which step and what was seen."""
+
+
+@dataclass(frozen=True)
+class Fenster:
+    id: int
+    titel: str
+    x: int
+    y: int
+    breite: int
+    hoehe: int
+    sichtbar: bool
+
+    def __str__(self):
+        zustand = "sichtbar" if self.sichtbar else "verborgen"
+        return (f'0x{self.id:x} "{self.titel}" {self.breite}x{self.hoehe}'
+                f"+{self.x}+{self.y} {zustand}")
+
+
+class Protokoll:
+    """Names the current step, so a failure says where it happened."""
+
+    def __init__(self, szenario):
+        self.szenario = szenario
+        self.schritt = "Vorbereitung"
+
+    @contextlib.contextmanager
+    def __call__(self, schritt):
+        self.schritt = schritt
+        print(f"[{self.szenario}] {schritt}", flush=True)
+        try:
+            yield
+        except Fehlschlag:
+            raise
+        except Exception as e:  # a tool failed or timed out: still name the step
+            raise Fehlschlag(f"{type(e).__name__}: {e}") from e
+
+
+class XSitzung:
+    """Xvfb with a free display number, and the X tools bound to it."""
+
+    def __init__(self, arbeitsverzeichnis, zeitfaktor=1.0):
+        self.zeitfaktor = zeitfaktor
+        self.arbeitsverzeichnis = arbeitsverzeichnis
+        self._xvfb = None
+        self._laufzeitverzeichnis = tempfile.mkdtemp(prefix="qb-e2e-")
+        os.chmod(self._laufzeitverzeichnis, 0o700)
+        self.umgebung = None
+        self._zwischenablagen = []
+
+    def frist(self, sekunden):
+        return sekunden * self.zeitfaktor
+
+    # --- server ---
+
+    def starte(self):
+        lesen, schreiben = os.pipe()
+        protokoll = open(os.path.join(self.arbeitsverzeichnis, "xvfb.log"), "w")
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", BILDSCHIRM,
+             "-dpi", str(PPI), "-nolisten", "tcp", "-noreset"],
+            pass_fds=(schreiben,), stdout=protokoll, stderr=subprocess.STDOUT)
+        os.close(schreiben)
+        nummer = b""
+        ende = time.monotonic() + self.frist(30)
+        while not nummer.endswith(b"\n"):
+            rest = ende - time.monotonic()
+            if rest <= 0 or not select.select([lesen], [], [], rest)[0]:
+                raise Fehlschlag("Xvfb nannte keine Bildschirmnummer")
+            stueck = os.read(lesen, 16)
+            if not stueck:
+                raise Fehlschlag("Xvfb endete beim Start (siehe xvfb.log)")
+            nummer += stueck
+        os.close(lesen)
+
+        # A clean desktop session: the X display and a runtime directory, none of
+        # the Qt settings a developer's shell or the headless tests may carry.
+        umgebung = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "QML_", "WAYLAND_", "XDG_", "DBUS_"))}
+        umgebung.update(DISPLAY=":" + nummer.decode().strip(),
+                        XDG_RUNTIME_DIR=self._laufzeitverzeichnis, LC_ALL="C.UTF-8")
+        umgebung.pop("XAUTHORITY", None)
+        self.umgebung = umgebung
+        # -noreset keeps this for the whole run, as a desktop's settings daemon would.
+        self.werkzeug("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                      "RESOURCE_MANAGER", f"Xft.dpi:\t{PPI}\n")
+
+    def beende(self):
+        for p in self._zwischenablagen:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        if self._xvfb and self._xvfb.poll() is None:
+            self._xvfb.terminate()
+            try:
+                self._xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._xvfb.kill()
+                self._xvfb.wait()
+        shutil.rmtree(self._laufzeitverzeichnis, ignore_errors=True)
+
+    def werkzeug(self, *befehl, eingabe=None, frist=20):
+        """Runs an X tool against this display; bounded, fails loudly."""
+        ergebnis = subprocess.run(befehl, env=self.umgebung, input=eingabe,
+                                  capture_output=True, timeout=self.frist(frist))
+        if ergebnis.returncode != 0:
+            raise Fehlschlag(f"{' '.join(befehl)} endete mit {ergebnis.returncode}: "
+                             f"{ergebnis.stderr.decode(errors='replace').strip()}")
+        return ergebnis.stdout.decode(errors="replace")
+
+    # --- eyes ---
+
+    def fenster(self):
+        """All top-level windows with a title, topmost first."""
+        baum = self.werkzeug("xwininfo", "-root", "-children")
+        liste = []
+        for zeile in baum.splitlines():
+            m = re.match(r'\s+(0x[0-9a-f]+) "(.*)": ', zeile)
+            if not m:
+                continue
+            info = self._fensterinfo(int(m.group(1), 16))
+            if info:
+                liste.append(Fenster(int(m.group(1), 16), m.group(2), *info))
+        return liste
+
+    def _fensterinfo(self, wid):
+        try:
+            text = self.werkzeug("xwininfo", "-id", hex(wid))
+        except Fehlschlag:
+            return None  # gone between the listing and the query
+        werte = {}
+        for schluessel, muster in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
+                                   ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                                   ("b", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)"),
+                                   ("z", r"Map State:\s+(\w+)")):
+            m = re.search(muster, text)
+            if not m:
+                return None
+            werte[schluessel] = m.group(1)
+        return (int(werte["x"]), int(werte["y"]), int(werte["b"]), int(werte["h"]),
+                werte["z"] == "IsViewable")
+
+    def sichtbare(self):
+        return [f for f in self.fenster() if f.sichtbar]
+
+    def fokus(self):
+        """The window that has the keyboard focus (0 when none or the pointer root)."""
+        try:
+            return int(self.werkzeug("xdotool", "getwindowfocus", "-f").strip() or 0)
+        except Fehlschlag:
+            return 0
+
+    def warte(self, beschreibung, pruefung, frist=20):
+        """Polls pruefung() until it returns something true; bounded by frist.
+
+        pruefung returns (ergebnis, gesehen): gesehen describes what was on screen,
+        for the failure message.
+        """
+        ende = time.monotonic() + self.frist(frist)
+        pause = 0.02
+        while True:
+            ergebnis, gesehen = pruefung()
+            if ergebnis:
+                return ergebnis
+            if time.monotonic() > ende:
+                raise Fehlschlag(f"{beschreibung}: nach {self.frist(frist):.0f} s nicht "
+                                 f"erreicht; zuletzt gesehen: {gesehen}")
+            time.sleep(pause)
+            pause = min(pause * 2, 0.25)
+
+    def warte_auf_fokus(self, fenster, frist=20):
+        self.warte(f"Tastaturfokus auf {fenster}",
+                   lambda: (self.fokus() == fenster.id, f"Fokus auf 0x{self.fokus():x}"),
+                   frist)
+
+    def bildschirmfoto(self, ziel, fenster=None):
+        self.werkzeug("import", "-window", hex(fenster.id) if fenster else "root", ziel,
+                      frist=60)
+
+    # --- hands ---
+
+    def klicke(self, fenster, x, y):
+        """A left click at (x, y) in the window's client coordinates."""
+        self.werkzeug("xdotool", "mousemove", "--sync", str(fenster.x + x),
+                      str(fenster.y + y), "click", "1")
+
+    def klicke_mitte(self, fenster, geometrie):
+        x, y, b, h = geometrie
+        self.klicke(fenster, x + b // 2, y + h // 2)
+
+    def tasten(self, *tasten):
+        self.werkzeug("xdotool", "key", "--delay", "30", *tasten)
+
+    def tippe(self, text):
+        self.werkzeug("xdotool", "type", "--delay", "30", "--", text)
+
+    def fokussiereWieFensterverwaltung(self, fenster):
+        """What a desktop's window manager does when a window is mapped or clicked."""
+        self.werkzeug("xdotool", "windowfocus", "--sync", str(fenster.id))
+
+    def hebeWieFensterverwaltung(self, fenster):
+        self.werkzeug("xdotool", "windowraise", str(fenster.id))
+
+    # --- clipboard ---
+
+    def kopiere(self, kopieren, beschreibung, frist=20):
+        """Runs kopieren() (which makes the program copy) and returns the clipboard.
+
+        The clipboard first holds a marker of ours, so the text read is the one the
+        program copied, never an older one. The copy also acts as a barrier: once it
+        has arrived, the program has handled every input sent before it.
+        """
+        marke = f"qb-e2e-marke-{time.monotonic_ns()}"
+        halter = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                                  env=self.umgebung, stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._zwischenablagen.append(halter)
+        halter.stdin.write(marke.encode())
+        halter.stdin.close()
+        self.warte("Markierung in der Zwischenablage",
+                   lambda: (self._zwischenablage() == marke, self._zwischenablage()))
+        kopieren()
+        text = self.warte(beschreibung, lambda: self._kopiert(marke), frist)
+        return text[1:]  # drop the leading character that tells "copied" from ""
+
+    def _kopiert(self, marke):
+        text = self._zwischenablage()
+        return ("=" + text if text not in (None, marke) else None), text
+
+    def _zwischenablage(self):
+        try:
+            ergebnis = subprocess.run(
+                ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                env=self.umgebung, capture_output=True, timeout=self.frist(10))
+        except subprocess.TimeoutExpired:
+            return None
+        if ergebnis.returncode != 0:
+            return None
+        return ergebnis.stdout.decode("utf-8", errors="replace")
+
+
+def melde(text):
+    print(text, file=sys.stderr, flush=True)
