@@ -48,5 +48,11 @@ test-package: package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb
 
+# Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
+bilder: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target bilder-erzeugen
+	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
