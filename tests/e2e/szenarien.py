@@ -317,22 +317,32 @@ def fuehre_aus(name, programm, ausgabe, unterdrueckungen, zeitfaktor):
     sitzung = XSitzung(ausgabe, zeitfaktor)
     lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen)
     s = Szenario(name, sitzung, lauf, ausgabe)
+    bestanden = False
     try:
         sitzung.starte()
         SZENARIEN[name](s)
         print(f"[{name}] bestanden", flush=True)
-        return True
+        bestanden = True
     except Fehlschlag as e:
         melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
     except Exception:
         melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n{traceback.format_exc()}")
+    finally:
+        if not bestanden:
+            berichte_fehlschlag(s)
+        lauf.abbrechen()
+        sitzung.beende()
+    return bestanden
+
+
+def berichte_fehlschlag(s):
+    """What was on screen, and what the program said, when a step failed."""
     try:
-        s.foto(f"fehler-{name}.png")
-        melde(f"  Bildschirm: {s.bildschirm()}; Foto: fehler-{name}.png")
+        s.foto(f"fehler-{s.name}.png")
+        melde(f"  Bildschirm: {s.bildschirm()}; Foto: fehler-{s.name}.png")
     except Exception as e:
         melde(f"  (kein Bildschirmfoto: {e})")
-    melde(f"  Ausgabe des Programms ({lauf.protokoll}):\n{lauf.ausgabe()}")
-    return False
+    melde(f"  Ausgabe des Programms ({s.lauf.protokoll}):\n{s.lauf.ausgabe()}")
 
 
 def main():

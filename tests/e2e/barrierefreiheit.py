@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it, through the Linux accessibility bus.
+
+Starts its own D-Bus session bus and the AT-SPI bus launcher (the registry is
+activated on demand), then the real program in an Xvfb with Qt's accessibility
+bridge switched on, and walks the tree a screen reader walks: both windows, every
+button with its enabled state, every field with its name and text, the pictures'
+descriptions, and the text of the message box when an error is shown. The program
+is driven with the keyboard and mouse through X, as in szenarien.py.
+
+    barrierefreiheit.py --programm PATH --ausgabe DIR
+"""
+
+import argparse
+import os
+import select
+import signal
+import subprocess
+import sys
+import traceback
+
+import szenarien as sz
+from programmlauf import Programmlauf
+from xsitzung import Fehlschlag, XSitzung, melde
+
+BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
+
+# What a screen reader must announce, per window: buttons with their enabled
+# state, fields by accessible name with their text.
+START_KNOEPFE_VORHER = {"Akzeptieren": True, "Ablehnen": True, "Programm beenden": True}
+START_KNOEPFE_NACHHER = {"Akzeptieren": False, "Ablehnen": False, "Programm beenden": True}
+RECHNER_KNOEPFE = {"Winkel berechnen": True, "Beenden": True}
+RECHNER_FELDER_ANFANG = {"Abstand (in m)": "0", "Breite (in m)": "0",
+                         "Berechneter Winkel": "0"}
+RECHNER_FELDER_ERGEBNIS = {"Abstand (in m)": "10", "Breite (in m)": "5",
+                           "Berechneter Winkel": "27"}
+FEHLERTEXT = "'abc' ist kein gültiger Gleitkommawert."
+
+
+class Busse:
+    """A private session bus with the accessibility bus behind it."""
+
+    def __init__(self, sitzung):
+        self.x = sitzung
+        self._prozesse = []
+
+    def starte(self):
+        sitzungsbus = self._starte(["dbus-daemon", "--session", "--nofork",
+                                    "--print-address=1"], stdout=subprocess.PIPE)
+        if not select.select([sitzungsbus.stdout], [], [], self.x.frist(30))[0]:
+            raise Fehlschlag("dbus-daemon nannte keine Adresse")
+        adresse = sitzungsbus.stdout.readline().decode().strip()
+        if not adresse:
+            raise Fehlschlag("dbus-daemon endete beim Start")
+        self.x.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        self._starte([BUS_STARTER, "--launch-immediately"])
+        self.x.warte("Barrierefreiheitsbus gestartet", self._bus_da)
+        # The client library in this process reads both when it is first imported.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        os.environ["DISPLAY"] = self.x.umgebung["DISPLAY"]
+
+    def _starte(self, befehl, **optionen):
+        p = subprocess.Popen(befehl, env=self.x.umgebung, stdin=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, start_new_session=True,
+                             **optionen)
+        self._prozesse.append(p)
+        return p
+
+    def _bus_da(self):
+        r = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.a11y.Bus.GetAddress"],
+                           env=self.x.umgebung, capture_output=True, timeout=self.x.frist(10))
+        return r.returncode == 0, r.stderr.decode(errors="replace").strip()
+
+    def beende(self):
+        # Each was started in its own process group, which also holds what it
+        # started in turn (the accessibility bus daemon, the registry).
+        for p in reversed(self._prozesse):
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
+
+
+class Baum:
+    """The accessible tree of the program, read without the client's cache."""
+
+    def __init__(self, sitzung):
+        import pyatspi  # only now: it connects to the bus when imported
+        self.pyatspi = pyatspi
+        self.x = sitzung
+        self.anwendung = None
+
+    def warte_auf_anwendung(self, fenstertitel):
+        def gefunden():
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            namen = []
+            for app in self._kinder(desktop):
+                namen.append(app.name)
+                if any(f.name == fenstertitel for f in self._kinder(app)):
+                    return app, namen
+            return None, f"Anwendungen am Bus: {namen}"
+        self.anwendung = self.x.warte(f'Anwendung mit Fenster "{fenstertitel}" am Bus',
+                                      gefunden, frist=60)
+
+    @staticmethod
+    def _kinder(objekt):
+        try:
+            objekt.clear_cache()
+            return [k for k in (objekt.get_child_at_index(i)
+                                for i in range(objekt.get_child_count())) if k]
+        except Exception:
+            return []
+
+    def alle(self, wurzel):
+        stapel, ergebnis = [wurzel], []
+        while stapel:
+            o = stapel.pop()
+            ergebnis.append(o)
+            stapel.extend(reversed(self._kinder(o)))
+        return ergebnis
+
+    def fenster(self, titel):
+        def da():
+            treffer = [f for f in self._kinder(self.anwendung) if f.name == titel]
+            return (treffer[0] if treffer else None), [
+                f.name for f in self._kinder(self.anwendung)]
+        return self.x.warte(f'Fenster "{titel}" im Baum', da)
+
+    def rolle(self, o):
+        return o.get_role_name()
+
+    def aktiviert(self, o):
+        return o.get_state_set().contains(self.pyatspi.STATE_ENABLED)
+
+    def text(self, o):
+        if "Text" not in o.get_interfaces():
+            return None
+        return o.get_text(0, o.get_character_count())
+
+    def knoepfe(self, fenster):
+        return {o.name: self.aktiviert(o) for o in self.alle(fenster)
+                if self.rolle(o) == "push button"}
+
+    def felder(self, fenster):
+        return {o.name: self.text(o) for o in self.alle(fenster)
+                if self.rolle(o) == "text" and not o.get_state_set().contains(
+                    self.pyatspi.STATE_MULTI_LINE)}
+
+    def beschreibe(self, fenster):
+        """The tree below a window, one line per object, for failure messages."""
+        zeilen = []
+        for o in self.alle(fenster):
+            zustaende = {self.pyatspi.STATE_ENABLED: "aktiv",
+                         self.pyatspi.STATE_EDITABLE: "bearbeitbar",
+                         self.pyatspi.STATE_FOCUSED: "fokussiert"}
+            menge = o.get_state_set()
+            zeilen.append(f"  {self.rolle(o)} {o.name!r} {o.description!r} "
+                          f"{self.text(o)!r} "
+                          + " ".join(n for z, n in zustaende.items() if menge.contains(z)))
+        return "\n".join(zeilen)
+
+    def bilder_ohne_beschreibung(self, fenster):
+        return [f"{self.rolle(o)} an {o.get_extents(self.pyatspi.DESKTOP_COORDS)}"
+                for o in self.alle(fenster) if self.rolle(o) in ("image", "icon")
+                and not (o.name or o.description)]
+
+
+def pruefe_gleich(was, erwartet, gesehen, baum=None, fenster=None):
+    if erwartet != gesehen:
+        raise Fehlschlag(f"{was}: erwartet {erwartet}, gesehen {gesehen}"
+                         + (f"; im Baum:\n{baum.beschreibe(fenster)}" if baum else ""))
+
+
+def warte_gleich(x, was, erwartet, lesen):
+    x.warte(was, lambda: (lesen() == erwartet, f"erwartet {erwartet}, gesehen {lesen()}"))
+
+
+def pruefe(s, baum):
+    start = s.starte_und_warte()
+    with s.schritt("Zustimmungsfenster am Bus: Knöpfe, Text, Bild"):
+        baum.warte_auf_anwendung(sz.START_TITEL)
+        startknoten = baum.fenster(sz.START_TITEL)
+        warte_gleich(s.x, "Knöpfe", START_KNOEPFE_VORHER, lambda: baum.knoepfe(startknoten))
+        memo = [o for o in baum.alle(startknoten) if baum.rolle(o) == "text"]
+        if len(memo) != 1 or not (baum.text(memo[0]) or "").strip():
+            raise Fehlschlag(f"erwartet ein Textfeld mit der Vereinbarung, gesehen {memo}")
+        if memo[0].get_state_set().contains(baum.pyatspi.STATE_EDITABLE):
+            raise Fehlschlag("die Vereinbarung wird als bearbeitbar angesagt")
+        pruefe_gleich("Bilder ohne Beschreibung", [],
+                      baum.bilder_ohne_beschreibung(startknoten), baum, startknoten)
+
+    with s.schritt("Enter nimmt an; der Rechner erscheint am Bus"):
+        s.x.fokussiereWieFensterverwaltung(start)
+        s.x.tasten("Return")
+        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
+        rechnerknoten = baum.fenster(sz.RECHNER_TITEL)
+    with s.schritt("Wahlknöpfe jetzt gesperrt"):
+        warte_gleich(s.x, "Knöpfe", START_KNOEPFE_NACHHER, lambda: baum.knoepfe(startknoten))
+    with s.schritt("Rechner: Knöpfe, benannte Felder, Bilder"):
+        for was, erwartet, gesehen in (
+                ("Knöpfe", RECHNER_KNOEPFE, baum.knoepfe(rechnerknoten)),
+                ("Felder", RECHNER_FELDER_ANFANG, baum.felder(rechnerknoten)),
+                ("Bilder ohne Beschreibung", [],
+                 baum.bilder_ohne_beschreibung(rechnerknoten))):
+            pruefe_gleich(was, erwartet, gesehen, baum, rechnerknoten)
+    with s.schritt("Berechnung 10 und 5 wird angesagt"):
+        s.x.warte_auf_fokus(rechner)
+        s.setze_feld(rechner, sz.EDT_ABSTAND, "10")
+        s.setze_feld(rechner, sz.EDT_BREITE, "5")
+        s.x.klicke_mitte(rechner, sz.BTN_BERECHNEN)
+        warte_gleich(s.x, "Felder", RECHNER_FELDER_ERGEBNIS, lambda: baum.felder(rechnerknoten))
+    with s.schritt("Fehlermeldung mit ihrem Text am Bus"):
+        s.setze_feld(rechner, sz.EDT_ABSTAND, "abc")
+        s.x.klicke_mitte(rechner, sz.BTN_BERECHNEN)
+        meldung = s.warte_auf_fenster(sz.MELDUNG_TITEL)
+        meldungsknoten = baum.fenster(sz.MELDUNG_TITEL)
+
+        def texte():
+            return [o.name or baum.text(o) or "" for o in baum.alle(meldungsknoten)
+                    if baum.rolle(o) in ("label", "text", "static")]
+        s.x.warte("Meldungstext", lambda: (any(FEHLERTEXT in t for t in texte()), texte()))
+        pruefe_gleich("Knöpfe der Meldung", {"OK": True}, baum.knoepfe(meldungsknoten))
+    with s.schritt("OK schließt die Meldung"):
+        s.x.klicke(meldung, *sz.MELDUNG_FREIE_STELLE)
+        s.x.warte_auf_fokus(meldung)
+        s.x.tasten("Return")
+        s.x.warte("Meldung geschlossen",
+                  lambda: (not s.mit_titel(sz.MELDUNG_TITEL), s.bildschirm()))
+    s.beenden_ueber_knopf(start)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--programm", required=True)
+    p.add_argument("--ausgabe", required=True)
+    args = p.parse_args()
+    ausgabe = os.path.join(args.ausgabe, "barrierefreiheit")
+    os.makedirs(ausgabe, exist_ok=True)
+
+    x = XSitzung(ausgabe)
+    busse = Busse(x)
+    lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
+    s = sz.Szenario("barrierefreiheit", x, lauf, ausgabe)
+    try:
+        x.starte()
+        with s.schritt("Sitzungsbus und Barrierefreiheitsbus starten"):
+            busse.starte()
+            x.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            baum = Baum(x)
+        pruefe(s, baum)
+        print("[barrierefreiheit] bestanden", flush=True)
+        return 0
+    except Fehlschlag as e:
+        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
+    except Exception:
+        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n"
+              f"{traceback.format_exc()}")
+    finally:
+        lauf.abbrechen()
+        busse.beende()
+        x.beende()
+    melde(f"  Ausgabe des Programms:\n{lauf.ausgabe()}")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
