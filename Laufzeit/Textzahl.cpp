@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -91,6 +92,40 @@ bool istZiffer(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool achtNullen(const char* text) {
+    std::uint64_t acht;
+    std::memcpy(&acht, text, sizeof acht);
+    return acht == 0x3030303030303030u;
+}
+
+// Reads the digits from pos on into wert, each step rounded to extended, and
+// returns how many there were. Stops at the first overflow (wert is infinite
+// then): the text is malformed whatever follows.
+std::size_t ziffernLesen(std::string_view text, std::size_t& pos, long double& wert) {
+    const std::size_t anfang = pos;
+    while (pos < text.size()) {
+        // Zeros before the first significant digit leave the value at zero;
+        // long runs of them are passed eight at a time.
+        if (wert == 0.0L) {
+            while (text.size() - pos >= 8 && achtNullen(text.data() + pos)) {
+                pos += 8;
+            }
+            if (pos == text.size()) {
+                break;
+            }
+        }
+        if (!istZiffer(text[pos])) {
+            break;
+        }
+        wert = wert * 10.0L + static_cast<long double>(text[pos] - '0');
+        ++pos;
+        if (std::isinf(wert)) {
+            break;
+        }
+    }
+    return pos - anfang;
+}
+
 // Three steps, each rounded to extended: 10^(m mod 32), 10^(32 (m/32 mod 16)), 10^(512 (m/512)).
 long double skalieren(long double wert, std::int64_t n) {
     if (n <= -nullGrenze) {
@@ -123,25 +158,15 @@ std::optional<long double> textZuExtended(std::string_view text, char32_t trenne
     }
 
     long double wert = 0.0L;
-    bool genommen = false;
-    std::int64_t nachkommastellen = 0;
-    const auto ziffernLesen = [&](bool nachkomma) {
-        for (; pos < ende && istZiffer(text[pos]); ++pos) {
-            wert = wert * 10.0L + static_cast<long double>(text[pos] - '0');
-            genommen = true;
-            if (nachkomma) {
-                ++nachkommastellen;
-            }
-        }
-    };
-    ziffernLesen(false);
-    if (text.substr(pos).starts_with(trennerText)) {
+    const std::size_t ganzeStellen = ziffernLesen(text, pos, wert);
+    bool trennerGelesen = false;
+    std::size_t nachkommastellen = 0;
+    if (!std::isinf(wert) && text.substr(pos).starts_with(trennerText)) {
         pos += trennerText.size();
-        genommen = true;
-        ziffernLesen(true);
+        trennerGelesen = true;
+        nachkommastellen = ziffernLesen(text, pos, wert);
     }
-    // Once infinite the value stays infinite, so one test covers every step.
-    if (!genommen || std::isinf(wert)) {
+    if ((ganzeStellen == 0 && !trennerGelesen) || std::isinf(wert)) {
         return std::nullopt;
     }
 
@@ -167,7 +192,7 @@ std::optional<long double> textZuExtended(std::string_view text, char32_t trenne
         return std::nullopt;
     }
 
-    wert = skalieren(wert, exponent - nachkommastellen);
+    wert = skalieren(wert, exponent - static_cast<std::int64_t>(nachkommastellen));
     if (std::isinf(wert)) {
         return std::nullopt;
     }

@@ -73,6 +73,11 @@ void TestZahlformat::form_data() {
     QTest::newRow("negative exponent") << QByteArray("25e-1") << true << 2.5;
     QTest::newRow("fraction and exponent") << QByteArray("-1#5E+2") << true << -150.0;
     QTest::newRow("zeros before the exponent") << QByteArray("1e0000000000003") << true << 1000.0;
+    QTest::newRow("long run of leading zeros")
+        << QByteArray("000000000000000000000000000007") << true << 7.0;
+    QTest::newRow("zeros counted in the fraction")
+        << QByteArray("0#0000000000000000000000001e25") << true << 1.0;
+    QTest::newRow("zeros after a digit") << QByteArray("1000000000000000#0") << true << 1e15;
     QTest::newRow("separator then exponent") << QByteArray("#e7") << true << 0.0;
 
     QTest::newRow("empty") << QByteArray("") << false << 0.0;
