@@ -36,6 +36,22 @@ test-fuzz: deps
 	cmake --build $(FUZZ_BUILD)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
+# The same fuzzer for longer (FUZZ_SECONDS, ten minutes by default), growing the
+# corpus in $(FUZZ_BUILD)/fuzz/korpus across runs.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON -DQB_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	cd $(FUZZ_BUILD)/fuzz && ./fuzz_winkelberechnung -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
+
+# The computation's benchmark, built for Release in a directory of its own.
+BENCH_BUILD := build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQB_WARNINGS_AS_ERRORS=ON
+	cmake --build $(BENCH_BUILD) --target rechenzeit
+	$(BENCH_BUILD)/bench/Rechenzeit/rechenzeit
+
 # The Debian package, built with CPack from the normal build.
 package: build
 	rm -f $(BUILD)/quelvo-brisalo_*.deb
@@ -55,4 +71,4 @@ bilder: deps
 	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
