@@ -313,6 +313,12 @@ void TestZahlformat::trennerAusLocale() {
         QVERIFY(localedef.waitForFinished());
         QVERIFY(QFile::exists(verzeichnis.filePath(QString::fromLatin1(locale))));
     }
+    // Restored at the end of the row, as the session had them.
+    const auto zurueck = qScopeGuard(
+        [lcAll = qEnvironmentVariable("LC_ALL"), hatteLcAll = qEnvironmentVariableIsSet("LC_ALL")] {
+            qunsetenv("LOCPATH");
+            hatteLcAll ? qputenv("LC_ALL", lcAll.toLocal8Bit()) : qunsetenv("LC_ALL");
+        });
     qputenv("LOCPATH", verzeichnis.path().toLocal8Bit());
     qputenv("LC_ALL", locale);
     const std::string cLocaleVorher = std::setlocale(LC_ALL, nullptr);
@@ -321,9 +327,6 @@ void TestZahlformat::trennerAusLocale() {
     dezimaltrennerNeuLesen();
     QCOMPARE(uint(dezimaltrenner()), erwartet);
     QCOMPARE(std::string(std::setlocale(LC_ALL, nullptr)), cLocaleVorher);
-
-    qunsetenv("LOCPATH");
-    qunsetenv("LC_ALL");
 }
 
 QTEST_GUILESS_MAIN(TestZahlformat)
