@@ -1,0 +1,149 @@
+#include "Plattform/Anwendung.h"
+
+#include "Laufzeit/Fehler.h"
+#include "Laufzeit/Zahlformat.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QMessageBox>
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+Anwendung* aktuelleAnwendung = nullptr;
+
+Anzeigeart startAnzeigeart() {
+#ifdef _WIN32
+    STARTUPINFOW start{};
+    start.cb = sizeof(start);
+    GetStartupInfoW(&start);
+    if (start.dwFlags & STARTF_USESHOWWINDOW) {
+        return anzeigeartAusStartwert(start.wShowWindow);
+    }
+#endif
+    return Anzeigeart::normal;
+}
+
+} // namespace
+
+// Re-reads the decimal separator when the system's locale settings change.
+class Anwendung::QtAnwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+
+protected:
+    bool event(QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::LocaleChange) {
+            dezimaltrennerNeuLesen();
+        }
+        return QApplication::event(ereignis);
+    }
+};
+
+Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
+    switch (anzeigebefehl) {
+    case 3:
+        return Anzeigeart::maximiert;
+    case 7:
+        return Anzeigeart::minimiertOhneAktivierung;
+    default:
+        return Anzeigeart::normal;
+    }
+}
+
+QString mitSchlusspunkt(const QString& meldung) {
+    // A surrogate half stands for a code point above 0xFFFF, so comparing the
+    // last UTF-16 unit gives the same answer as comparing the code point.
+    if (!meldung.isEmpty() && meldung.back().unicode() > u'.') {
+        return meldung + u'.';
+    }
+    return meldung;
+}
+
+Anwendung::Anwendung(const char* programmname) {
+    // The layouts scale themselves by the screen's ppi; Qt's own scaling would apply twice.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    argv_[0] = const_cast<char*>(programmname != nullptr ? programmname : "quelvo-brisalo");
+    argv_[1] = nullptr;
+    qt_ = std::make_unique<QtAnwendung>(argc_, argv_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    dezimaltrennerNeuLesen();
+    aktuelleAnwendung = this;
+}
+
+Anwendung::~Anwendung() {
+    for (auto& fenster : fenster_) {
+        delete fenster.data();
+    }
+    aktuelleAnwendung = nullptr;
+}
+
+Anwendung& Anwendung::instanz() {
+    return *aktuelleAnwendung;
+}
+
+void Anwendung::run() {
+    if (hauptfenster_) {
+        switch (startAnzeigeart()) {
+        case Anzeigeart::normal:
+            hauptfenster_->show();
+            break;
+        case Anzeigeart::maximiert:
+            hauptfenster_->showMaximized();
+            break;
+        case Anzeigeart::minimiertOhneAktivierung:
+            hauptfenster_->setAttribute(Qt::WA_ShowWithoutActivating);
+            hauptfenster_->showMinimized();
+            break;
+        }
+    }
+    QApplication::exec();
+}
+
+void Anwendung::terminate() {
+    QApplication::quit();
+}
+
+void Anwendung::handleException(std::exception_ptr fehler) noexcept {
+    try {
+        if (QWidget* greifer = QWidget::mouseGrabber()) {
+            greifer->releaseMouse();
+        }
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const EAbort&) {
+            // The silent kind: the action was abandoned on purpose.
+        } catch (const std::exception& e) {
+            showException(e);
+        } catch (...) {
+            zeigeMeldung(QStringLiteral("Unbekannter Fehler"));
+        }
+    } catch (...) {
+        // Not even the message box could be shown; the error must not vanish silently.
+        std::fputs("quelvo-brisalo: Fehler konnte nicht angezeigt werden\n", stderr);
+    }
+}
+
+void Anwendung::showException(const std::exception& fehler) {
+    zeigeMeldung(QString::fromUtf8(fehler.what()));
+}
+
+void Anwendung::zeigeMeldung(const QString& text) {
+    QPointer<QWidget> vorher = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, titel_, mitSchlusspunkt(text), QMessageBox::Ok, vorher);
+    // A typed text such as <b>5</b> is shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setFont(QApplication::font());
+    box.exec();
+    if (vorher && vorher->isVisible()) {
+        vorher->activateWindow();
+    }
+}

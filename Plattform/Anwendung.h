@@ -1,0 +1,82 @@
+// The application object: the one QApplication of the process, the application
+// title, the windows created through it (the first one is the main window, and
+// closing it ends the program) and the one way errors are shown to the user.
+// Handlers run inside geschuetzt(), so no error ever unwinds through Qt's frames.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QApplication;
+
+// How the main window first shows, from the show state the process was started with.
+enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
+
+// 3 is maximised, 7 minimised without activation, everything else normal.
+Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
+
+// The text with a full stop appended when its last character's code is above
+// the full stop's (0x2E): letters, digits, "?" and umlauts get one; ".", "!",
+// ")", a blank and the empty text get none.
+QString mitSchlusspunkt(const QString& meldung);
+
+class Anwendung {
+public:
+    // Only the program name reaches Qt: no command-line option changes behaviour.
+    explicit Anwendung(const char* programmname);
+    ~Anwendung();
+    Anwendung(const Anwendung&) = delete;
+    Anwendung& operator=(const Anwendung&) = delete;
+
+    static Anwendung& instanz();
+
+    void setTitel(const QString& titel) { titel_ = titel; }
+    const QString& titel() const { return titel_; }
+
+    // Creates a window the application owns; the first one is the main window.
+    template <class T> void createForm(T*& referenz) {
+        auto fenster = std::make_unique<T>();
+        fenster_.emplace_back(fenster.get());
+        if (!hauptfenster_) {
+            hauptfenster_ = fenster.get();
+        }
+        referenz = fenster.release();
+    }
+
+    QWidget* hauptfenster() const { return hauptfenster_; }
+
+    // Shows the main window and runs the message loop until terminate().
+    void run();
+    void terminate();
+
+    // Called with the error a handler raised: releases the mouse, swallows
+    // EAbort, shows everything else. Never throws.
+    void handleException(std::exception_ptr fehler) noexcept;
+    void showException(const std::exception& fehler);
+
+private:
+    class QtAnwendung;
+    void zeigeMeldung(const QString& text);
+
+    QString titel_;
+    int argc_ = 1;
+    char* argv_[2];
+    std::unique_ptr<QtAnwendung> qt_;
+    std::vector<QPointer<QWidget>> fenster_;
+    QPointer<QWidget> hauptfenster_;
+};
+
+// Runs a handler; whatever it throws goes to the application's error handling.
+template <class F> void geschuetzt(F&& handler) noexcept {
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        Anwendung::instanz().handleException(std::current_exception());
+    }
+}

@@ -1,0 +1,129 @@
+#include "Plattform/Fenster.h"
+
+#include "Laufzeit/Fehler.h"
+#include "Plattform/Anwendung.h"
+#include "Plattform/Skalierung.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+QString& fehlerBeimAufbau() {
+    static QString layoutname;
+    return layoutname;
+}
+
+// Font heights in the layouts are character heights in pixels at 120 ppi, kept
+// in this property because a Designer font knows only point sizes.
+constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
+constexpr const char* handlerEigenschaft = "onClick";
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace
+
+void Fenster::setFehlerBeimAufbau(const QString& layoutname) {
+    fehlerBeimAufbau() = layoutname;
+}
+
+Fenster::Fenster()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+
+void Fenster::richteEin(const std::vector<Handler>& handler) {
+    if (!fehlerBeimAufbau().isEmpty() && fehlerBeimAufbau() == objectName()) {
+        throw Exception("Das Fenster '" + utf8(objectName()) + "' kann nicht erzeugt werden");
+    }
+    skaliere();
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        label->setAutoFillBackground(true);
+    }
+    bindeHandler(handler);
+    fokusAufErstesElement();
+}
+
+void Fenster::skaliere() {
+    const QScreen* bildschirm = screen();
+    const int ppi =
+        bildschirm ? static_cast<int>(std::lround(bildschirm->logicalDotsPerInchY())) : entwurfsPpi;
+
+    QFont schrift = font();
+    schrift.setPixelSize(schrifthoeheFuerPpi(property(schrifthoeheEigenschaft).toInt(), ppi));
+    setFont(schrift);
+    const int gemessen = QFontMetrics(schrift).height();
+
+    for (QWidget* element : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = element->geometry();
+        const int links = skaliert(g.x(), gemessen);
+        const int oben = skaliert(g.y(), gemessen);
+        const int rechts = skaliert(g.x() + g.width(), gemessen);
+        const int unten = skaliert(g.y() + g.height(), gemessen);
+        element->setGeometry(links, oben, rechts - links, unten - oben);
+
+        const QVariant eigeneHoehe = element->property(schrifthoeheEigenschaft);
+        if (eigeneHoehe.isValid()) {
+            QFont eigene = element->font();
+            eigene.setPixelSize(skaliert(eigeneHoehe.toInt(), gemessen));
+            element->setFont(eigene);
+        }
+    }
+    setFixedSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
+}
+
+void Fenster::bindeHandler(const std::vector<Handler>& handler) {
+    for (QAbstractButton* knopf : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        knopf->installEventFilter(this);
+        const QString name = knopf->property(handlerEigenschaft).toString();
+        if (name.isEmpty()) {
+            continue;
+        }
+        auto eintrag = std::find_if(handler.begin(), handler.end(),
+                                    [&](const Handler& h) { return h.name == name; });
+        if (eintrag == handler.end()) {
+            throw Exception("Das Fenster '" + utf8(objectName()) +
+                            "' kann nicht erzeugt werden: '" + utf8(knopf->objectName()) +
+                            "' nennt den Handler '" + utf8(name) + "', den es nicht gibt");
+        }
+        connect(knopf, &QAbstractButton::clicked, this,
+                [aufruf = eintrag->aufruf] { geschuetzt(aufruf); });
+    }
+}
+
+void Fenster::fokusAufErstesElement() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == this) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+void Fenster::closeEvent(QCloseEvent* ereignis) {
+    QWidget::closeEvent(ereignis);
+    if (Anwendung::instanz().hauptfenster() == this) {
+        Anwendung::instanz().terminate();
+    }
+}
+
+bool Fenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // Outside a QDialog a push button ignores Enter; here it presses the button, as Space does.
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(objekt)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}

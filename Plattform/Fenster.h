@@ -1,0 +1,51 @@
+// The base of both windows. A window class calls its uic setupUi() and then
+// richteEin(), which scales the designed layout to the screen, gives labels
+// their look, binds each button's click handler by the name the layout names
+// in its "onClick" property and runs every handler under geschuetzt(). A fixed
+// dialog border with a close box only; Enter and Space press the focused
+// button, Enter in a field and Escape do nothing. Closing the application's
+// main window ends the program; closing any other window only hides it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class Fenster : public QWidget {
+public:
+    // Test hook: building the window whose layout has this name then fails
+    // with an Exception, as when the platform cannot create a window. Empty:
+    // every window builds.
+    static void setFehlerBeimAufbau(const QString& layoutname);
+
+protected:
+    Fenster();
+
+    template <class F>
+    void richteEin(std::initializer_list<std::pair<const char*, void (F::*)()>> handler) {
+        std::vector<Handler> tabelle;
+        for (const auto& [name, methode] : handler) {
+            tabelle.push_back({QString::fromLatin1(name),
+                               [this, methode = methode] { (static_cast<F*>(this)->*methode)(); }});
+        }
+        richteEin(tabelle);
+    }
+
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    struct Handler {
+        QString name;
+        std::function<void()> aufruf;
+    };
+
+    void richteEin(const std::vector<Handler>& handler);
+    void skaliere();
+    void bindeHandler(const std::vector<Handler>& handler);
+    void fokusAufErstesElement();
+};

@@ -1,0 +1,21 @@
+#include "Plattform/Skalierung.h"
+
+#include <cstdint>
+
+int mulDivGerundet(int a, int b, int c) {
+    const std::int64_t zaehler = static_cast<std::int64_t>(a) * b;
+    const std::int64_t nenner = c;
+    const bool negativ = (zaehler < 0) != (nenner < 0);
+    const std::int64_t betragZaehler = zaehler < 0 ? -zaehler : zaehler;
+    const std::int64_t betragNenner = nenner < 0 ? -nenner : nenner;
+    const std::int64_t betrag = (2 * betragZaehler + betragNenner) / (2 * betragNenner);
+    return static_cast<int>(negativ ? -betrag : betrag);
+}
+
+int schrifthoeheFuerPpi(int entwurfsHoehe, int ppi) {
+    return mulDivGerundet(entwurfsHoehe, ppi, entwurfsPpi);
+}
+
+int skaliert(int entwurfsWert, int gemesseneTexthoehe) {
+    return mulDivGerundet(entwurfsWert, gemesseneTexthoehe, entwurfsTexthoehe);
+}

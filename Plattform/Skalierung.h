@@ -1,0 +1,18 @@
+// Scaling a designed layout to the screen. Layouts are drawn at 120 ppi with a
+// window font whose line is 16 px high. On another screen the window font is
+// first sized for the screen's ppi; its measured line height then sets the
+// factor (measured / 16) for every edge, every own font and the client size.
+// Pure arithmetic, so the rule can be checked without any window.
+#pragma once
+
+inline constexpr int entwurfsPpi = 120;
+inline constexpr int entwurfsTexthoehe = 16;
+
+// a × b ÷ c rounded to the nearest integer, halves away from zero; c ≠ 0.
+int mulDivGerundet(int a, int b, int c);
+
+// The window font's pixel height on a screen of the given ppi.
+int schrifthoeheFuerPpi(int entwurfsHoehe, int ppi);
+
+// A designed edge, font height or client size at the measured text height.
+int skaliert(int entwurfsWert, int gemesseneTexthoehe);

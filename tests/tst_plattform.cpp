@@ -1,0 +1,333 @@
+#include "Fensterhilfe.h"
+
+#include "Laufzeit/Fehler.h"
+#include "Laufzeit/Zahlformat.h"
+#include "Plattform/Bild.h"
+#include "Plattform/Fenster.h"
+#include "Plattform/Rahmen.h"
+#include "Plattform/Skalierung.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+using Werfer = std::function<void()>;
+Q_DECLARE_METATYPE(Werfer)
+Q_DECLARE_METATYPE(Anzeigeart)
+
+namespace {
+
+// A window built by hand the way setupUi builds one, with one button whose
+// handler name the test chooses and whose handler throws what the test says.
+class Probefenster : public Fenster {
+public:
+    explicit Probefenster(const QString& handlername) {
+        setObjectName(QStringLiteral("probe"));
+        setProperty("schrifthoehe", 14);
+        resize(200, 100);
+        knopf = new QPushButton(QStringLiteral("Los"), this);
+        knopf->setObjectName(QStringLiteral("knopf"));
+        knopf->setGeometry(10, 10, 80, 24);
+        knopf->setProperty("onClick", handlername);
+        feld = new QLineEdit(this);
+        feld->setGeometry(10, 50, 80, 24);
+        richteEin<Probefenster>({{"losClick", &Probefenster::losClick}});
+    }
+
+    void losClick() {
+        ++klicks;
+        if (werfer) {
+            werfer();
+        }
+    }
+
+    QPushButton* knopf;
+    QLineEdit* feld;
+    int klicks = 0;
+    Werfer werfer;
+};
+
+} // namespace
+
+class TestPlattform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Fenster::setFehlerBeimAufbau(QString());
+        setDezimaltrenner(U'.');
+    }
+
+    void rundung_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("exakt") << 12 << 4 << 16 << 3;
+        QTest::newRow("Hälfte aufwärts") << 7 << 1 << 2 << 4;
+        QTest::newRow("Hälfte negativ vom Nullpunkt weg") << -7 << 1 << 2 << -4;
+        QTest::newRow("unter der Hälfte") << 385 << 12 << 16 << 289;      // 288.75
+        QTest::newRow("knapp über der Hälfte") << 525 << 12 << 16 << 394; // 393.75
+        QTest::newRow("negativer Teiler") << 7 << 1 << -2 << -4;
+        QTest::newRow("groß ohne Überlauf") << 2000000000 << 3 << 4 << 1500000000;
+    }
+    void rundung() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, ergebnis);
+        QCOMPARE(mulDivGerundet(a, b, c), ergebnis);
+    }
+
+    // The rule from the screen's ppi to the sizes a window gets, with the line
+    // height this font really has at each size.
+    void skalierung_data() {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("schrift");
+        QTest::addColumn<int>("gemessen");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("knopfschrift");
+        QTest::newRow("96 ppi") << 96 << 11 << 12 << 389 << 263 << 10;
+        QTest::newRow("120 ppi, wie entworfen") << 120 << 14 << 16 << 519 << 350 << 13;
+        QTest::newRow("144 ppi") << 144 << 17 << 19 << 616 << 416 << 15;
+        QTest::newRow("192 ppi") << 192 << 22 << 25 << 811 << 547 << 20;
+    }
+    void skalierung() {
+        QFETCH(int, ppi);
+        QFETCH(int, schrift);
+        QFETCH(int, gemessen);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(int, knopfschrift);
+        QCOMPARE(schrifthoeheFuerPpi(14, ppi), schrift);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(schrift);
+        QCOMPARE(QFontMetrics(font).height(), gemessen);
+        QCOMPARE(skaliert(519, gemessen), breite);
+        QCOMPARE(skaliert(350, gemessen), hoehe);
+        QCOMPARE(skaliert(13, gemessen), knopfschrift);
+    }
+
+    void ersatzschrift() {
+        QFont font(QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void schlusspunkt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("Buchstabe") << "Fehler"
+                                   << "Fehler.";
+        QTest::newRow("Ziffer") << "Fehler 5"
+                                << "Fehler 5.";
+        QTest::newRow("Fragezeichen") << "Breite?"
+                                      << "Breite?.";
+        QTest::newRow("Umlaut") << "Gleitkommaüberlauf ä"
+                                << "Gleitkommaüberlauf ä.";
+        QTest::newRow("Zeichen über 0xFFFF")
+            << QString::fromUtf8("Kamera 📷") << QString::fromUtf8("Kamera 📷.");
+        QTest::newRow("Schrägstrich, knapp darüber") << "a/"
+                                                     << "a/.";
+        QTest::newRow("Punkt") << "Fertig."
+                               << "Fertig.";
+        QTest::newRow("Ausrufezeichen") << "Halt!"
+                                        << "Halt!";
+        QTest::newRow("Klammer zu") << "(so)"
+                                    << "(so)";
+        QTest::newRow("Leerzeichen") << "Ende "
+                                     << "Ende ";
+        QTest::newRow("Bindestrich, knapp darunter") << "a-"
+                                                     << "a-";
+        QTest::newRow("leer") << ""
+                              << "";
+    }
+    void schlusspunkt() {
+        QFETCH(QString, text);
+        QFETCH(QString, angezeigt);
+        QCOMPARE(mitSchlusspunkt(text), angezeigt);
+    }
+
+    void anzeigeart_data() {
+        QTest::addColumn<int>("startwert");
+        QTest::addColumn<Anzeigeart>("art");
+        QTest::newRow("0 verborgen") << 0 << Anzeigeart::normal;
+        QTest::newRow("1 normal") << 1 << Anzeigeart::normal;
+        QTest::newRow("2 minimiert") << 2 << Anzeigeart::normal;
+        QTest::newRow("3 maximiert") << 3 << Anzeigeart::maximiert;
+        QTest::newRow("6 minimieren") << 6 << Anzeigeart::normal;
+        QTest::newRow("7 minimiert ohne Aktivierung") << 7 << Anzeigeart::minimiertOhneAktivierung;
+        QTest::newRow("10 Vorgabe") << 10 << Anzeigeart::normal;
+        QTest::newRow("negativ") << -1 << Anzeigeart::normal;
+    }
+    void anzeigeart() {
+        QFETCH(int, startwert);
+        QFETCH(Anzeigeart, art);
+        QCOMPARE(anzeigeartAusStartwert(startwert), art);
+    }
+
+    // Whatever a handler throws ends in at most one message box, and the
+    // window's button works again afterwards.
+    void fehlerAusHandlern_data() {
+        QTest::addColumn<Werfer>("werfer");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("Fehler der Familie")
+            << Werfer([] { throw EConvertError("'x' ist kein gültiger Gleitkommawert"); })
+            << QStringList{"'x' ist kein gültiger Gleitkommawert."};
+        QTest::newRow("Markup bleibt Text")
+            << Werfer([] { throw EConvertError("'<b>5</b>' ist kein gültiger Gleitkommawert"); })
+            << QStringList{"'<b>5</b>' ist kein gültiger Gleitkommawert."};
+        QTest::newRow("EAbort still")
+            << Werfer([] { throw EAbort("abgebrochen"); }) << QStringList{};
+        QTest::newRow("Speichermangel")
+            << Werfer([] { throw std::bad_alloc(); }) << QStringList{"std::bad_alloc."};
+        QTest::newRow("andere std::exception")
+            << Werfer([] { throw std::runtime_error("kaputt!"); }) << QStringList{"kaputt!"};
+        QTest::newRow("kein std::exception")
+            << Werfer([] { throw 42; }) << QStringList{"Unbekannter Fehler."};
+    }
+    void fehlerAusHandlern() {
+        QFETCH(Werfer, werfer);
+        QFETCH(QStringList, texte);
+        Probefenster fenster(QStringLiteral("losClick"));
+        fenster.werfer = werfer;
+        {
+            Meldungsfaenger faenger;
+            fenster.knopf->click();
+            QCOMPARE(faenger.texte(), texte);
+            for (const Meldung& m : faenger.meldungen) {
+                QCOMPARE(m.titel, QStringLiteral("Quelvo-Brisalo"));
+                QCOMPARE(m.symbol, QMessageBox::Critical);
+                QCOMPARE(m.knoepfe, 1);
+                QCOMPARE(m.format, Qt::PlainText);
+                QCOMPARE(m.modalitaet, Qt::ApplicationModal);
+            }
+        }
+        fenster.werfer = nullptr;
+        fenster.knopf->click();
+        QCOMPARE(fenster.klicks, 2);
+    }
+
+    void fehlerGibtMausFrei() {
+        Probefenster fenster(QStringLiteral("losClick"));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.feld->grabMouse();
+        QCOMPARE(QWidget::mouseGrabber(), fenster.feld);
+        Anwendung::instanz().handleException(std::make_exception_ptr(EAbort("")));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    }
+
+    void vorherAktivesFensterWiederAktiv() {
+        Probefenster fenster(QStringLiteral("losClick"));
+        fenster.werfer = [] { throw EZeroDivide("Gleitkommadivision durch Null"); };
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        Meldungsfaenger faenger;
+        fenster.knopf->click();
+        QCOMPARE(faenger.meldungen.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), &fenster);
+    }
+
+    void unbekannterHandlerScheitertBeimAufbau() {
+        try {
+            Probefenster fenster(QStringLiteral("losKlick"));
+            QFAIL("a layout naming a missing handler must not build");
+        } catch (const Exception& e) {
+            QCOMPARE(
+                QString::fromUtf8(e.what()),
+                QStringLiteral("Das Fenster 'probe' kann nicht erzeugt werden: 'knopf' nennt den "
+                               "Handler 'losKlick', den es nicht gibt"));
+        }
+    }
+
+    void aufbaufehlerAufWunsch() {
+        Fenster::setFehlerBeimAufbau(QStringLiteral("probe"));
+        QVERIFY_THROWS_EXCEPTION(Exception, Probefenster(QStringLiteral("losClick")));
+        Fenster::setFehlerBeimAufbau(QStringLiteral("anderes"));
+        Probefenster fenster(QStringLiteral("losClick"));
+    }
+
+    void dialograhmen() {
+        Probefenster fenster(QStringLiteral("losClick"));
+        const Qt::WindowFlags f = fenster.windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(f & Qt::WindowTitleHint);
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(fenster.minimumSize(), QSize(200, 100));
+        QCOMPARE(fenster.maximumSize(), QSize(200, 100));
+    }
+
+    void gebietsschemaWechselLiestTrennerNeu() {
+        setDezimaltrenner(U'#');
+        QEvent wechsel(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &wechsel);
+        QCOMPARE(dezimaltrenner(), dezimaltrennerAusLocale());
+    }
+
+    // An image with a red bottom-left pixel, drawn transparent over a blue
+    // ground: red pixels show the ground, the rest of the image is drawn at
+    // natural size from the top-left, the rest of the box shows the ground.
+    void bildNatuerlichUndTransparent() {
+        QTemporaryDir ordner;
+        QImage bild(4, 3, QImage::Format_RGB32);
+        bild.fill(Qt::green);
+        bild.setPixel(0, 2, qRgb(255, 0, 0));
+        bild.setPixel(2, 0, qRgb(255, 0, 0));
+        const QString datei = ordner.filePath(QStringLiteral("probe.bmp"));
+        QVERIFY(bild.save(datei));
+
+        QWidget grund;
+        grund.setAutoFillBackground(true);
+        QPalette palette = grund.palette();
+        palette.setColor(QPalette::Window, Qt::blue);
+        grund.setPalette(palette);
+        grund.resize(20, 20);
+        auto* anzeige = new Bild(&grund);
+        anzeige->setGeometry(2, 2, 10, 10);
+        anzeige->setDatei(datei);
+        anzeige->setTransparent(true);
+
+        const QImage aufnahme = grund.grab().toImage();
+        const QRgb blau = qRgb(0, 0, 255);
+        const QRgb gruen = qRgb(0, 255, 0);
+        QCOMPARE(aufnahme.pixel(2, 2), gruen);
+        QCOMPARE(aufnahme.pixel(2 + 3, 2 + 2), gruen);
+        QCOMPARE(aufnahme.pixel(2, 2 + 2), blau);
+        QCOMPARE(aufnahme.pixel(2 + 2, 2), blau);
+        QCOMPARE(aufnahme.pixel(2 + 4, 2), blau);
+        QCOMPARE(aufnahme.pixel(2, 2 + 3), blau);
+
+        anzeige->setTransparent(false);
+        const QImage deckend = grund.grab().toImage();
+        QCOMPARE(deckend.pixel(2, 2 + 2), qRgb(255, 0, 0));
+        QCOMPARE(deckend.pixel(2 + 4, 2), blau);
+    }
+
+    void rahmenLinienUndLeeresInneres() {
+        QWidget grund;
+        grund.setAutoFillBackground(true);
+        grund.resize(30, 30);
+        auto* rahmen = new Rahmen(&grund);
+        rahmen->setGeometry(5, 5, 10, 8);
+        const QImage aufnahme = grund.grab().toImage();
+        const QRgb schatten = grund.palette().color(QPalette::Dark).rgb();
+        const QRgb licht = grund.palette().color(QPalette::Light).rgb();
+        const QRgb flaeche = grund.palette().color(QPalette::Window).rgb();
+        QCOMPARE(aufnahme.pixel(7, 5), schatten); // top
+        QCOMPARE(aufnahme.pixel(5, 9), schatten); // left
+        QCOMPARE(aufnahme.pixel(7, 12), licht);   // bottom
+        QCOMPARE(aufnahme.pixel(14, 9), licht);   // right
+        QCOMPARE(aufnahme.pixel(9, 9), flaeche);  // inside
+        QCOMPARE(aufnahme.pixel(15, 9), flaeche); // just outside
+    }
+};
+
+QB_FENSTERTEST_MAIN(TestPlattform)
+#include "tst_plattform.moc"

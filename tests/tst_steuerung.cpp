@@ -1,0 +1,79 @@
+#include "Fensterhilfe.h"
+
+#include "Formular/Formular.h"
+#include "Laufzeit/Fehler.h"
+#include "Steuerung/Steuerung.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The calculator windows that exist right now.
+QList<Tfrm*> rechnerfenster() {
+    QList<Tfrm*> liste;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = dynamic_cast<Tfrm*>(w)) {
+            liste << f;
+        }
+    }
+    return liste;
+}
+
+} // namespace
+
+class TestSteuerung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Fenster::setFehlerBeimAufbau(QString());
+        QCOMPARE(rechnerfenster().size(), 0);
+    }
+
+    void zeigtDasRechnerfensterAn() {
+        auto* steuerung = new Steuerung;
+        const QList<Tfrm*> fenster = rechnerfenster();
+        QCOMPARE(fenster.size(), 1);
+        Tfrm* f = fenster.first();
+        QCOMPARE(f->parent(), nullptr);
+        QCOMPARE(f->windowTitle(), QStringLiteral("QUELVO Brisalo"));
+        QCOMPARE(f->pos(), QPoint(200, 250));
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->findChild<QPushButton*>("btn_1"));
+        delete steuerung;
+    }
+
+    // Either side may be torn down first; the other goes with it, once
+    // (AddressSanitizer reports a second destruction, LeakSanitizer a missing one).
+    void abbauVonDerSteuerung() {
+        auto* steuerung = new Steuerung;
+        QPointer<Tfrm> fenster = rechnerfenster().value(0);
+        QVERIFY(fenster);
+        delete steuerung;
+        QVERIFY(!fenster);
+    }
+
+    void abbauVomFenster() {
+        new Steuerung;
+        QPointer<Tfrm> fenster = rechnerfenster().value(0);
+        QVERIFY(fenster);
+        delete fenster.data();
+        QCOMPARE(rechnerfenster().size(), 0);
+    }
+
+    void fehlerBeimErzeugenDesFenstersGehtHinaus() {
+        Fenster::setFehlerBeimAufbau(QStringLiteral("frm"));
+        try {
+            Steuerung steuerung;
+            QFAIL("the controller must not exist without its window");
+        } catch (const Exception& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Das Fenster 'frm' kann nicht erzeugt werden"));
+        }
+    }
+};
+
+QB_FENSTERTEST_MAIN(TestSteuerung)
+#include "tst_steuerung.moc"
