@@ -2,7 +2,7 @@
 # Start-up benchmark under Xvfb: the time from starting the process to the agreement
 # window being mapped and painted, against the floor of an empty Qt window, and the peak
 # resident memory of both. Runs are interleaved (program, floor, program, ...) so that
-# drift of the machine hits both alike.
+# drift of the machine hits both alike. Last, the in-process click-to-result time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
 set -euo pipefail
@@ -13,10 +13,11 @@ warmup=${WARMUP:-3}
 programm=$build/Programm/quelvo-brisalo
 leer=$build/bench/Leerfenster/leerfenster
 uhr=$build/bench/Startuhr/startuhr
+klick=$build/bench/Klickzeit/klickzeit
 titel_programm="QUELVO Brisalo V2.0"
 titel_leer="Leerfenster"
 
-for f in "$programm" "$leer" "$uhr"; do
+for f in "$programm" "$leer" "$uhr" "$klick"; do
     [ -x "$f" ] || { echo "start.sh: $f missing; build first" >&2; exit 2; }
 done
 
@@ -107,3 +108,6 @@ speicher = st.median(p_rss) / st.median(l_rss)
 print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)")
 print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
 EOF
+
+echo
+"$klick" 2>>"$arbeit/stderr.log"
