@@ -101,6 +101,8 @@ QColor Szene::schattiert(QColor farbe, Punkt3 normale) const {
 QImage Szene::ansicht(const Kamerastellung& stellung, double winkelGrad, QSize groesse) const {
     const QSize gross = groesse * ueberabtastung;
     QImage bild(gross, QImage::Format_RGB32);
+    // The anti-aliased edge at the horizon blends with what is beneath it.
+    bild.fill(fernerBoden);
     {
         QPainter painter(&bild);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -33,7 +33,7 @@ std::vector<Punkt3> scheibe(Punkt3 mitte, double r) {
 }
 
 void schatten(Szene& s, Punkt3 mitte, double rx, double rz) {
-    s.bodenflaeche(ellipse({mitte.x, 0.005, mitte.z}, rx, rz), QColor(20, 22, 26, 80));
+    s.bodenflaeche(ellipse({mitte.x, 0.005, mitte.z}, rx, rz), QColor(20, 22, 26, 100));
 }
 
 // Pallet racking along z; front is the side facing the aisle (x = vorne).
@@ -140,8 +140,9 @@ Szene hof() {
             QColor(222, 222, 214));
 
     // The warehouse behind the yard, trees beyond it.
-    for (double x : {-22.0, -9.0, 12.0, 24.0})
-        s.kugel({x, 10.5, 48}, 4.0, QColor(70, 120, 62));
+    for (Punkt3 baum : {Punkt3{-24, 11.0, 50}, Punkt3{-16, 12.0, 56}, Punkt3{-8, 10.5, 48},
+                        Punkt3{9, 11.5, 52}, Punkt3{17, 10.5, 47}, Punkt3{27, 12.0, 55}})
+        s.kugel(baum, 3.6, QColor(64, 116, 58));
     s.quader({-30, 0, 34}, {30, 8, 40}, QColor(204, 198, 184));
     s.quader({-30.2, 8, 33.8}, {30.2, 8.5, 40}, QColor(84, 88, 94));
     s.tafel({{-30, 6.0, 33.98}, {30, 6.0, 33.98}, {30, 6.6, 33.98}, {-30, 6.6, 33.98}},
