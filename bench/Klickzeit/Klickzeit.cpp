@@ -2,6 +2,8 @@
 // mouse click on the button through QTest, timed from just before the press to the
 // moment the result field's text is set (its textChanged), and to the click's return.
 // The width alternates between two values so that every click changes the result.
+// The thread's CPU time is given too: on a busy machine the wall times include waits for
+// the processor, which are no cost of the click.
 #include "Formular/Formular.h"
 #include "Plattform/Anwendung.h"
 
@@ -12,11 +14,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+double cpuMikrosekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 double mikrosekunden(Uhr::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -57,14 +66,17 @@ int main() {
     const QString winkel[] = {QStringLiteral("27"), QStringLiteral("22")};
 
     constexpr int aufwaermen = 1000, klicks = 20000;
-    std::vector<double> bisErgebnis, bisRueckkehr;
+    std::vector<double> bisErgebnis, bisRueckkehr, prozessor;
     bisErgebnis.reserve(klicks);
     bisRueckkehr.reserve(klicks);
+    prozessor.reserve(klicks);
     for (int i = 0; i < aufwaermen + klicks; ++i) {
         breite->setText(breiten[i % 2]);
+        const double cpuStart = cpuMikrosekunden();
         const auto start = Uhr::now();
         QTest::mouseClick(knopf, Qt::LeftButton);
         const auto zurueck = Uhr::now();
+        const double cpuZurueck = cpuMikrosekunden();
         if (ergebnis->text() != winkel[i % 2]) {
             std::fprintf(stderr, "klickzeit: result %s, expected %s\n",
                          qPrintable(ergebnis->text()), qPrintable(winkel[i % 2]));
@@ -73,10 +85,12 @@ int main() {
         if (i >= aufwaermen) {
             bisErgebnis.push_back(mikrosekunden(gesetzt - start));
             bisRueckkehr.push_back(mikrosekunden(zurueck - start));
+            prozessor.push_back(cpuZurueck - cpuStart);
         }
     }
     std::printf("Click on \"Winkel berechnen\", %d clicks in-process (goal < 1000 us):\n", klicks);
     ausgeben("press to result text set", bisErgebnis);
     ausgeben("press to release handled", bisRueckkehr);
+    ausgeben("the same, thread CPU time", prozessor);
     return 0;
 }
