@@ -143,8 +143,10 @@ long double skalieren(long double wert, std::int64_t n) {
 } // namespace
 
 std::optional<long double> textZuExtended(std::string_view text, char32_t trenner) {
+    // As setDezimaltrenner() does: what is no Unicode character falls back to '.'.
     char trennerBytes[4];
-    const std::string_view trennerText(trennerBytes, utf8Schreiben(trenner, trennerBytes));
+    const std::string_view trennerText(
+        trennerBytes, utf8Schreiben(istUnicodeZeichen(trenner) ? trenner : U'.', trennerBytes));
 
     const std::size_t ende = text.size();
     std::size_t pos = 0;

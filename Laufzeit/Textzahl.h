@@ -10,8 +10,9 @@
 #include <optional>
 #include <string_view>
 
-// The value of a UTF-8 number text read with the given separator, or nothing when
-// the text is malformed (including a value beyond extended precision). Linear in
-// the text's length, allocates nothing, reads no byte past the text.
+// The value of a UTF-8 number text read with the given separator ('.' if it is no
+// Unicode character), or nothing when the text is malformed (including a value
+// beyond extended precision). Linear in the text's length, allocates nothing,
+// reads no byte past the text.
 std::optional<long double> textZuExtended(std::string_view text,
                                           char32_t trenner = dezimaltrenner());

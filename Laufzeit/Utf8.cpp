@@ -37,11 +37,15 @@ bool utf8ZeichenLesen(std::string_view text, std::size_t& pos, char32_t& zeichen
         }
         zeichen = (zeichen << 6) | (b & 0x3F);
     }
-    if (zeichen < minimum || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) {
+    if (zeichen < minimum || !istUnicodeZeichen(zeichen)) {
         return false;
     }
     pos += folge + 1;
     return true;
+}
+
+bool istUnicodeZeichen(char32_t zeichen) {
+    return zeichen <= 0x10FFFF && (zeichen < 0xD800 || zeichen > 0xDFFF);
 }
 
 std::size_t utf8Schreiben(char32_t zeichen, char (&puffer)[4]) {

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool istZeichen(char32_t zeichen) {
-    return zeichen <= 0x10FFFF && (zeichen < 0xD800 || zeichen > 0xDFFF);
-}
-
 char32_t& trennerSpeicher() {
     static char32_t trenner = dezimaltrennerAusLocale();
     return trenner;
@@ -39,7 +35,7 @@ char32_t dezimaltrenner() {
 }
 
 void setDezimaltrenner(char32_t zeichen) {
-    trennerSpeicher() = istZeichen(zeichen) ? zeichen : U'.';
+    trennerSpeicher() = istUnicodeZeichen(zeichen) ? zeichen : U'.';
 }
 
 void dezimaltrennerNeuLesen() {
