@@ -274,8 +274,9 @@ void TestZahlformat::trennerSetzen() {
 
     setDezimaltrenner(zeichen);
     QCOMPARE(uint(dezimaltrenner()), erwartet);
-    const std::string text = mitTrenner("2#5", dezimaltrenner());
+    const std::string text = mitTrenner("2#5", erwartet);
     QCOMPARE(textZuExtended(text).value_or(-1), 2.5L);
+    QCOMPARE(textZuExtended(text, zeichen).value_or(-1), 2.5L);
 }
 
 void TestZahlformat::trennerAusLocale_data() {
