@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The program as a screen reader sees it, through the Linux accessibility bus.
 
-Starts its own D-Bus session bus and the AT-SPI bus launcher (the registry is
-activated on demand), then the real program in an Xvfb with Qt's accessibility
+Starts the AT-SPI bus launcher on the session's D-Bus (the registry is activated
+on demand), then the real program in an Xvfb with Qt's accessibility
 bridge switched on, and walks the tree a screen reader walks: both windows, every
 button with its enabled state, every field with its name and text, the pictures'
 descriptions, and the text of the message box when an error is shown. The program
@@ -13,7 +13,6 @@ is driven with the keyboard and mouse through X, as in szenarien.py.
 
 import argparse
 import os
-import select
 import signal
 import subprocess
 import sys
@@ -37,34 +36,23 @@ RECHNER_FELDER_ERGEBNIS = {"Abstand (in m)": "10", "Breite (in m)": "5",
 FEHLERTEXT = "'abc' ist kein gültiger Gleitkommawert."
 
 
-class Busse:
-    """A private session bus with the accessibility bus behind it."""
+class Barrierefreiheitsbus:
+    """The AT-SPI bus launcher on the session's bus; it starts the accessibility
+    bus, which starts the registry when it is first asked."""
 
     def __init__(self, sitzung):
         self.x = sitzung
-        self._prozesse = []
+        self._starter = None
 
     def starte(self):
-        sitzungsbus = self._starte(["dbus-daemon", "--session", "--nofork",
-                                    "--print-address=1"], stdout=subprocess.PIPE)
-        if not select.select([sitzungsbus.stdout], [], [], self.x.frist(30))[0]:
-            raise Fehlschlag("dbus-daemon nannte keine Adresse")
-        adresse = sitzungsbus.stdout.readline().decode().strip()
-        if not adresse:
-            raise Fehlschlag("dbus-daemon endete beim Start")
-        self.x.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
-        self._starte([BUS_STARTER, "--launch-immediately"])
+        self._starter = subprocess.Popen(
+            [BUS_STARTER, "--launch-immediately"], env=self.x.umgebung,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
         self.x.warte("Barrierefreiheitsbus gestartet", self._bus_da)
         # The client library in this process reads both when it is first imported.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.x.umgebung["DBUS_SESSION_BUS_ADDRESS"]
         os.environ["DISPLAY"] = self.x.umgebung["DISPLAY"]
-
-    def _starte(self, befehl, **optionen):
-        p = subprocess.Popen(befehl, env=self.x.umgebung, stdin=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL, start_new_session=True,
-                             **optionen)
-        self._prozesse.append(p)
-        return p
 
     def _bus_da(self):
         r = subprocess.run(["dbus-send", "--session", "--print-reply",
@@ -74,18 +62,20 @@ class Busse:
         return r.returncode == 0, r.stderr.decode(errors="replace").strip()
 
     def beende(self):
-        # Each was started in its own process group, which also holds what it
+        # The launcher runs in a process group of its own, which also holds what it
         # started in turn (the accessibility bus daemon, the registry).
-        for p in reversed(self._prozesse):
+        if self._starter is None:
+            return
+        for signal_ in (signal.SIGTERM, signal.SIGKILL):
             try:
-                os.killpg(p.pid, signal.SIGTERM)
+                os.killpg(self._starter.pid, signal_)
             except ProcessLookupError:
-                pass
+                break
             try:
-                p.wait(timeout=10)
+                self._starter.wait(timeout=10)
+                break
             except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-                p.wait()
+                continue
 
 
 class Baum:
@@ -245,12 +235,12 @@ def main():
     os.makedirs(ausgabe, exist_ok=True)
 
     x = XSitzung(ausgabe)
-    busse = Busse(x)
+    busse = Barrierefreiheitsbus(x)
     lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
     s = sz.Szenario("barrierefreiheit", x, lauf, ausgabe)
     try:
         x.starte()
-        with s.schritt("Sitzungsbus und Barrierefreiheitsbus starten"):
+        with s.schritt("Barrierefreiheitsbus starten"):
             busse.starte()
             x.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             baum = Baum(x)

@@ -9,6 +9,8 @@ mapped window and raising a window the user clicks, are done explicitly by the
 scenario (fokussiereWieFensterverwaltung, hebeWieFensterverwaltung) where a person's
 desktop would do them.
 
+A D-Bus session bus runs beside it, as on any desktop.
+
 Only the X tools a person's actions stand for are used: xdotool (mouse, keyboard),
 xclip (the clipboard), xwininfo (what is on screen), ImageMagick import (screenshots).
 Every wait polls a condition and is bounded; nothing relies on a fixed sleep.
@@ -78,6 +80,7 @@ class XSitzung:
         self._laufzeitverzeichnis = tempfile.mkdtemp(prefix="qb-e2e-")
         os.chmod(self._laufzeitverzeichnis, 0o700)
         self.umgebung = None
+        self._bus = None
         self._zwischenablagen = []
 
     def frist(self, sekunden):
@@ -113,15 +116,33 @@ class XSitzung:
                         XDG_RUNTIME_DIR=self._laufzeitverzeichnis, LC_ALL="C.UTF-8")
         umgebung.pop("XAUTHORITY", None)
         self.umgebung = umgebung
+        self._starte_sitzungsbus()
         # -noreset keeps this for the whole run, as a desktop's settings daemon would.
         self.werkzeug("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                       "RESOURCE_MANAGER", f"Xft.dpi:\t{PPI}\n")
+
+    def _starte_sitzungsbus(self):
+        """A desktop session has a D-Bus session bus; without one, the D-Bus
+        library would try to start one through X on its own (a forked child)."""
+        self._bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            env=self.umgebung, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL)
+        if not select.select([self._bus.stdout], [], [], self.frist(30))[0]:
+            raise Fehlschlag("dbus-daemon nannte keine Adresse")
+        adresse = self._bus.stdout.readline().decode().strip()
+        if not adresse:
+            raise Fehlschlag("dbus-daemon endete beim Start")
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
 
     def beende(self):
         for p in self._zwischenablagen:
             if p.poll() is None:
                 p.kill()
                 p.wait()
+        if self._bus and self._bus.poll() is None:
+            self._bus.terminate()
+            self._bus.wait(timeout=10)
         if self._xvfb and self._xvfb.poll() is None:
             self._xvfb.terminate()
             try:
