@@ -34,12 +34,16 @@ constexpr std::array<Objektiv, 5> objektive{{{8, "8° Tele"},
 std::vector<Spalten> eintraegeUeberDemStreifen() {
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPixelSize(eintragsSchrift);
-    // The label shows its whole text inside its box; a font wider than the one
-    // the blanks were counted for is condensed to fit.
-    const double voll = QFontMetricsF(schrift).horizontalAdvance(eintragsText);
-    if (voll > eintragsBoxBreite)
-        schrift.setStretch(int(std::floor(100 * eintragsBoxBreite / voll)));
     const QFontMetricsF masse(schrift);
+    // The label keeps its designed width: where the font runs wider than the
+    // one the blanks were counted for, every blank is narrowed alike.
+    const double voll = masse.horizontalAdvance(eintragsText);
+    const double schmaler =
+        std::max(0.0, (voll - eintragsBoxBreite) / double(eintragsText.count(u' ')));
+    const auto spalte = [&](qsizetype zeichen) {
+        const QString davor = eintragsText.left(zeichen);
+        return masse.horizontalAdvance(davor) - schmaler * double(davor.count(u' '));
+    };
 
     // Entries are separated by runs of at least two blanks.
     std::vector<Spalten> eintraege;
@@ -53,8 +57,7 @@ std::vector<Spalten> eintraegeUeberDemStreifen() {
                  (ende + 1 == eintragsText.size() || eintragsText[ende + 1] == u' ')))
             ++ende;
         if (ende > i)
-            eintraege.push_back({masse.horizontalAdvance(eintragsText.left(i)),
-                                 masse.horizontalAdvance(eintragsText.left(ende))});
+            eintraege.push_back({spalte(i), spalte(ende)});
         i = ende;
     }
     return eintraege;
