@@ -33,7 +33,12 @@ RECHNER_FELDER_ANFANG = {"Abstand (in m)": "0", "Breite (in m)": "0",
                          "Berechneter Winkel": "0"}
 RECHNER_FELDER_ERGEBNIS = {"Abstand (in m)": "10", "Breite (in m)": "5",
                            "Berechneter Winkel": "27"}
+RECHNER_NUR_LESEN = {"Abstand (in m)": False, "Breite (in m)": False,
+                     "Berechneter Winkel": True}
 FEHLERTEXT = "'abc' ist kein gültiger Gleitkommawert."
+# The pictures' designed top-left corners in client pixels: bild_1; img_1, img_2, img_3.
+START_BILDER = [(9, 9)]
+RECHNER_BILDER = [(20, 36), (20, 12), (10, 278)]
 
 
 class Barrierefreiheitsbus:
@@ -156,10 +161,26 @@ class Baum:
                           + " ".join(n for z, n in zustaende.items() if menge.contains(z)))
         return "\n".join(zeilen)
 
-    def bilder_ohne_beschreibung(self, fenster):
-        return [f"{self.rolle(o)} an {o.get_extents(self.pyatspi.DESKTOP_COORDS)}"
-                for o in self.alle(fenster) if self.rolle(o) in ("image", "icon")
-                and not (o.name or o.description)]
+    def nur_lesen(self, fenster):
+        return {o.name: o.get_state_set().contains(self.pyatspi.STATE_READ_ONLY)
+                for o in self.alle(fenster) if self.rolle(o) == "text"
+                and not o.get_state_set().contains(self.pyatspi.STATE_MULTI_LINE)}
+
+    def bilder_ohne_beschreibung(self, fenster, x_fenster, bilder):
+        """The pictures, found by their place: a picture is no control, whatever
+        role the toolkit gives it; each must carry a name or a description."""
+        fehlend = []
+        for x, y in bilder:
+            da = [o for o in self.alle(fenster)
+                  if self.rolle(o) not in ("label", "push button", "text")
+                  and self._oben_links(o) == (x_fenster.x + x, x_fenster.y + y)]
+            if not any(o.name or o.description for o in da):
+                fehlend.append(f"Bild an {(x, y)}: {[(self.rolle(o), o.name) for o in da]}")
+        return fehlend
+
+    def _oben_links(self, o):
+        r = o.get_extents(self.pyatspi.DESKTOP_COORDS)
+        return r.x, r.y
 
 
 def pruefe_gleich(was, erwartet, gesehen, baum=None, fenster=None):
@@ -181,10 +202,11 @@ def pruefe(s, baum):
         memo = [o for o in baum.alle(startknoten) if baum.rolle(o) == "text"]
         if len(memo) != 1 or not (baum.text(memo[0]) or "").strip():
             raise Fehlschlag(f"erwartet ein Textfeld mit der Vereinbarung, gesehen {memo}")
-        if memo[0].get_state_set().contains(baum.pyatspi.STATE_EDITABLE):
-            raise Fehlschlag("die Vereinbarung wird als bearbeitbar angesagt")
+        if not memo[0].get_state_set().contains(baum.pyatspi.STATE_READ_ONLY):
+            raise Fehlschlag("die Vereinbarung wird nicht als schreibgeschützt angesagt")
         pruefe_gleich("Bilder ohne Beschreibung", [],
-                      baum.bilder_ohne_beschreibung(startknoten), baum, startknoten)
+                      baum.bilder_ohne_beschreibung(startknoten, start, START_BILDER),
+                      baum, startknoten)
 
     with s.schritt("Enter nimmt an; der Rechner erscheint am Bus"):
         s.x.fokussiereWieFensterverwaltung(start)
@@ -197,8 +219,9 @@ def pruefe(s, baum):
         for was, erwartet, gesehen in (
                 ("Knöpfe", RECHNER_KNOEPFE, baum.knoepfe(rechnerknoten)),
                 ("Felder", RECHNER_FELDER_ANFANG, baum.felder(rechnerknoten)),
+                ("schreibgeschützte Felder", RECHNER_NUR_LESEN, baum.nur_lesen(rechnerknoten)),
                 ("Bilder ohne Beschreibung", [],
-                 baum.bilder_ohne_beschreibung(rechnerknoten))):
+                 baum.bilder_ohne_beschreibung(rechnerknoten, rechner, RECHNER_BILDER))):
             pruefe_gleich(was, erwartet, gesehen, baum, rechnerknoten)
     with s.schritt("Berechnung 10 und 5 wird angesagt"):
         s.x.warte_auf_fokus(rechner)
