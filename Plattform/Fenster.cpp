@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -24,12 +26,52 @@ QString& fehlerBeimAufbau() {
 // in this property because a Designer font knows only point sizes.
 constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
 constexpr const char* handlerEigenschaft = "onClick";
+constexpr const char* blankenEigenschaft = "blankenEinpassen";
 
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+void zeichneVerteilt(QLabel* label) {
+    QPainter maler(label);
+    maler.setFont(label->font());
+    maler.setPen(label->palette().color(label->foregroundRole()));
+    const int grundlinie = label->fontMetrics().ascent();
+    for (const Textteil& teil :
+         verteilteTeile(label->text(), label->fontMetrics(), label->width())) {
+        maler.drawText(QPointF(teil.x, grundlinie), teil.text);
+    }
+}
+
 } // namespace
+
+QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite) {
+    static const QRegularExpression teilMuster(QStringLiteral("[^ ]+(?: [^ ]+)*"));
+    QList<Textteil> teile;
+    QList<int> natuerlich;
+    int ende = 0;
+    int teilbreiten = 0;
+    for (const QRegularExpressionMatch& treffer : teilMuster.globalMatch(text)) {
+        teile.append({treffer.captured(), 0});
+        natuerlich.append(masse.horizontalAdvance(text.left(treffer.capturedStart())));
+        ende = masse.horizontalAdvance(text.left(treffer.capturedEnd()));
+        teilbreiten += masse.horizontalAdvance(treffer.captured());
+    }
+    const int luecken = ende - teilbreiten;
+    const int zuViel = ende - breite;
+    const qreal faktor =
+        zuViel > 0 && luecken > 0 ? std::max(0.0, 1.0 - qreal(zuViel) / luecken) : 1.0;
+    qreal x = 0;
+    int natuerlichesX = 0;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        x += (natuerlich[i] - natuerlichesX) * faktor;
+        teile[i].x = x;
+        const int teilbreite = masse.horizontalAdvance(teile[i].text);
+        x += teilbreite;
+        natuerlichesX = natuerlich[i] + teilbreite;
+    }
+    return teile;
+}
 
 void Fenster::setFehlerBeimAufbau(const QString& layoutname) {
     fehlerBeimAufbau() = layoutname;
@@ -48,6 +90,7 @@ void Fenster::richteEin(const std::vector<Handler>& handler) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
+        passeEin(label);
     }
     bindeHandler(handler);
     fokusAufErstesElement();
@@ -79,6 +122,21 @@ void Fenster::skaliere() {
         }
     }
     setFixedSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
+}
+
+// The stand-in font runs wider than the one the layouts were drawn with. A
+// label too narrow for its text grows to the right, so no caption is ever cut
+// off; but a text whose runs of blanks place its parts above something else
+// (property "blankenEinpassen") keeps its width: paintEvent narrows those runs.
+void Fenster::passeEin(QLabel* label) {
+    if (label->property(blankenEigenschaft).toBool()) {
+        label->installEventFilter(this);
+        return;
+    }
+    const int breite = label->fontMetrics().horizontalAdvance(label->text());
+    if (breite > label->width()) {
+        label->resize(breite, label->height());
+    }
 }
 
 void Fenster::bindeHandler(const std::vector<Handler>& handler) {
@@ -117,8 +175,14 @@ void Fenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Fenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Paint) {
+        if (auto* label = qobject_cast<QLabel*>(objekt)) {
+            zeichneVerteilt(label);
+            return true;
+        }
+    }
     // Outside a QDialog a push button ignores Enter; here it presses the button, as Space does.
-    if (ereignis->type() == QEvent::KeyPress) {
+    if (ereignis->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(objekt)) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             static_cast<QAbstractButton*>(objekt)->click();

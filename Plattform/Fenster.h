@@ -7,8 +7,24 @@
 // main window ends the program; closing any other window only hides it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+class QFontMetrics;
+class QLabel;
+
+// One part of a text whose parts are placed by runs of blanks (two or more),
+// and where it starts.
+struct Textteil {
+    QString text;
+    qreal x;
+};
+
+// The parts of such a text and their starts when the text must end within
+// `breite`: the runs of blanks between the parts are narrowed evenly, each
+// part keeps its natural width. A text that fits keeps its natural places.
+QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite);
 
 #include <functional>
 #include <initializer_list>
@@ -46,6 +62,7 @@ private:
 
     void richteEin(const std::vector<Handler>& handler);
     void skaliere();
+    void passeEin(QLabel* label);
     void bindeHandler(const std::vector<Handler>& handler);
     void fokusAufErstesElement();
 };

@@ -92,12 +92,24 @@ private slots:
         QWidget* w = fenster->findChild<QWidget*>(name);
         QVERIFY(w != nullptr);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
-        QCOMPARE(w->geometry(), geometrie);
         if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A label may grow to the right so its text is never cut off; the
+            // sample strip's captions, placed by blanks, keep their width instead.
+            QCOMPARE(w->pos(), geometrie.topLeft());
+            QCOMPARE(w->height(), geometrie.height());
+            if (name == "lbl_5") {
+                QCOMPARE(w->width(), geometrie.width());
+            } else {
+                QVERIFY(w->width() >= geometrie.width());
+                QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
+            }
             QCOMPARE(label->text(), text);
             QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
             QVERIFY(label->autoFillBackground());
-        } else if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+            return;
+        }
+        QCOMPARE(w->geometry(), geometrie);
+        if (auto* knopf = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(knopf->text(), text);
             QVERIFY(!knopf->isDefault());
         } else if (auto* feld = qobject_cast<QLineEdit*>(w)) {

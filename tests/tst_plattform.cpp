@@ -118,6 +118,54 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     }
 
+    // A text placed by runs of blanks: the parts, and where they start when
+    // the text must end within the given width.
+    void verteilteTeile_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<QStringList>("teile");
+        QTest::addColumn<bool>("natuerlich");
+        QTest::newRow("zu breit: Lücken schrumpfen")
+            << "8° Tele             15° Tele                30°           60° Weit         90° Weit"
+            << 352 << QStringList{"8° Tele", "15° Tele", "30°", "60° Weit", "90° Weit"} << false;
+        QTest::newRow("passt: natürliche Plätze")
+            << "a  b   c" << 1000 << QStringList{"a", "b", "c"} << true;
+        QTest::newRow("führende Blanken") << "  a  b" << 1000 << QStringList{"a", "b"} << true;
+        QTest::newRow("einzelne Blanken trennen keine Teile")
+            << "Abstand (in m)" << 10 << QStringList{"Abstand (in m)"} << true;
+        QTest::newRow("nur Blanken") << "   " << 1 << QStringList{} << true;
+    }
+    void verteilteTeile() {
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        QFETCH(QStringList, teile);
+        QFETCH(bool, natuerlich);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(14);
+        const QFontMetrics masse(font);
+        const QList<Textteil> ergebnis = ::verteilteTeile(text, masse, breite);
+        QStringList texte;
+        for (const Textteil& teil : ergebnis) {
+            texte << teil.text;
+        }
+        QCOMPARE(texte, teile);
+        qreal ende = -1;
+        for (const Textteil& teil : ergebnis) {
+            if (natuerlich) {
+                QCOMPARE(teil.x,
+                         qreal(masse.horizontalAdvance(text.left(text.indexOf(teil.text)))));
+            } else {
+                QVERIFY(teil.x > ende); // a gap stays between the parts
+            }
+            ende = teil.x + masse.horizontalAdvance(teil.text);
+        }
+        if (!natuerlich) {
+            QCOMPARE(ergebnis.first().x, 0.0);
+            QVERIFY(ende <= breite + 0.5);
+            QVERIFY(ende >= breite - 1);
+        }
+    }
+
     void schlusspunkt_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("angezeigt");

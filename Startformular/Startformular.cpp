@@ -1,0 +1,28 @@
+#include "Startformular/Startformular.h"
+
+#include "Steuerung/Steuerung.h"
+
+TfrmStart* frmStart = nullptr;
+
+TfrmStart::TfrmStart() {
+    ui.setupUi(this);
+    richteEin<TfrmStart>({{"clickStart", &TfrmStart::clickStart},
+                          {"clickEnde", &TfrmStart::clickEnde},
+                          {"btnBeendenClick", &TfrmStart::btnBeendenClick}});
+    // The designed screen position of the frame, the same on every screen.
+    move(346, 218);
+}
+
+void TfrmStart::clickStart() {
+    ui.btnStart->setEnabled(false);
+    ui.btnEnde->setEnabled(false);
+    steuerung = new Steuerung;
+}
+
+void TfrmStart::clickEnde() {
+    close();
+}
+
+void TfrmStart::btnBeendenClick() {
+    close();
+}
