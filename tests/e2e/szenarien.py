@@ -302,6 +302,36 @@ def szenario_verbergen(s):
         s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
 
 
+def szenario_schliessfelder(s):
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt("Schließfeld des Rechners verbirgt ihn"):
+        s.x.warte_auf_fokus(rechner)
+        s.x.schliessfeld(rechner)
+        s.x.warte("Rechner verborgen",
+                  lambda: (not s.mit_titel(RECHNER_TITEL), s.bildschirm()))
+        s.lauf.pruefe_laeuft("nach dem Schließfeld des Rechners")
+        if not s.aktuell(start).sichtbar:
+            raise Fehlschlag(f"Zustimmungsfenster verborgen: {s.bildschirm()}")
+    with s.schritt("Schließfeld des Zustimmungsfensters"):
+        s.x.schliessfeld(start)
+    with s.schritt("Programm endet mit Code 0"):
+        s.lauf.erwarte_ende(frist=60)
+
+
+def szenario_schliessfeld_vorher(s):
+    """The close box before any decision: the program ends, no calculator."""
+    start = s.starte_und_warte()
+
+    def kein_rechner():
+        if s.mit_titel(RECHNER_TITEL, nur_sichtbare=False):
+            raise Fehlschlag(f"ein Rechnerfenster erschien: {s.bildschirm()}")
+
+    with s.schritt("Schließfeld des Zustimmungsfensters"):
+        s.x.schliessfeld(start)
+    with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
+        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+
+
 SZENARIEN = {
     "start": szenario_start,
     "ablehnen": szenario_ablehnen,
@@ -310,6 +340,8 @@ SZENARIEN = {
     "fehler": szenario_fehler,
     "beenden": szenario_beenden,
     "verbergen": szenario_verbergen,
+    "schliessfelder": szenario_schliessfelder,
+    "schliessfeld_vorher": szenario_schliessfeld_vorher,
 }
 
 

@@ -4,10 +4,10 @@ Each scenario gets its own Xvfb at a pinned resolution and 120 ppi (Xft.dpi, whi
 what Qt reads on X11). No window manager runs: a window's outer position is then its
 own position, so the checks see exactly where the program placed its windows, and
 every activation the program asks for itself is visible as the X input focus. The
-two things a window manager would do that the program relies on, focusing a newly
-mapped window and raising a window the user clicks, are done explicitly by the
-scenario (fokussiereWieFensterverwaltung, hebeWieFensterverwaltung) where a person's
-desktop would do them.
+three things a window manager would do that the program relies on, focusing a newly
+mapped window, raising a window the user clicks and sending the close request of a
+window's close box, are done explicitly by the scenario (fokussiereWieFensterverwaltung,
+hebeWieFensterverwaltung, schliessfeld) where a person's desktop would do them.
 
 A D-Bus session bus runs beside it, as on any desktop.
 
@@ -17,6 +17,8 @@ Every wait polls a condition and is bounded; nothing relies on a fixed sleep.
 """
 
 import contextlib
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -254,6 +256,11 @@ class XSitzung:
     def hebeWieFensterverwaltung(self, fenster):
         self.werkzeug("xdotool", "windowraise", str(fenster.id))
 
+    def schliessfeld(self, fenster):
+        """What a window manager sends when the user clicks a window's close box:
+        the WM_DELETE_WINDOW message of the ICCCM (no X tool here sends it)."""
+        schliesse_wie_fensterverwaltung(self.umgebung["DISPLAY"], fenster.id)
+
     # --- clipboard ---
 
     def kopiere(self, kopieren, beschreibung, frist=20):
@@ -290,6 +297,38 @@ class XSitzung:
         if ergebnis.returncode != 0:
             return None
         return ergebnis.stdout.decode("utf-8", errors="replace")
+
+
+class _ClientMessage(ctypes.Structure):
+    """XClientMessageEvent, padded to the size of an XEvent."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("daten", ctypes.c_long * 5),
+                ("rest", ctypes.c_long * 12)]
+
+
+def schliesse_wie_fensterverwaltung(anzeige, fenster_id):
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_ClientMessage)]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    verbindung = x11.XOpenDisplay(anzeige.encode())
+    if not verbindung:
+        raise Fehlschlag(f"keine Verbindung zu {anzeige}")
+    try:
+        nachricht = _ClientMessage(type=33, window=fenster_id, format=32,  # ClientMessage
+                                   message_type=x11.XInternAtom(verbindung, b"WM_PROTOCOLS", 0))
+        nachricht.daten[0] = x11.XInternAtom(verbindung, b"WM_DELETE_WINDOW", 0)
+        nachricht.daten[1] = 0  # CurrentTime
+        if not x11.XSendEvent(verbindung, fenster_id, 0, 0, ctypes.byref(nachricht)):
+            raise Fehlschlag("XSendEvent schlug fehl")
+    finally:
+        x11.XCloseDisplay(verbindung)  # flushes the request
 
 
 def melde(text):
