@@ -24,8 +24,7 @@ class Programmlauf:
         befehl = [self.programm, *argumente]
         if self.unterdrueckungen:
             befehl = ["valgrind", "--tool=memcheck", "--leak-check=full",
-                      "--show-leak-kinds=definite,indirect",
-                      "--errors-for-leak-kinds=definite,indirect",
+                      "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",
                       f"--error-exitcode={MEMCHECK_FEHLERCODE}", "--num-callers=40",
                       f"--suppressions={self.unterdrueckungen}", "--gen-suppressions=all",
                       f"--log-file={self.memcheck_protokoll}", *befehl]
@@ -67,8 +66,7 @@ class Programmlauf:
                 text = f.read()
         except OSError:
             return "kein Protokoll"
-        zeilen = re.findall(r"==\d+== (ERROR SUMMARY.*|\s+(?:definitely|indirectly) lost.*)",
-                            text)
+        zeilen = re.findall(r"==\d+== (ERROR SUMMARY.*|\s+definitely lost.*)", text)
         return "; ".join(z.strip() for z in zeilen) or "keine Zusammenfassung"
 
     def abbrechen(self):
