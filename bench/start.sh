@@ -5,6 +5,9 @@
 # drift of the machine hits both alike. Last, the in-process click-to-result time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
+#
+# Other load on the machine widens the spread and inflates the ratio; the ratio of the
+# fastest runs is the one least disturbed by it.
 set -euo pipefail
 
 build=${1:-build}
@@ -105,7 +108,8 @@ for name in ("programm", "leer"):
     print(f"  cross-check /usr/bin/time, {'quelvo-brisalo' if name == 'programm' else 'empty window':<16} {kib / 1024:8.1f} MiB")
 zeit = st.median(p_mal) / st.median(l_mal)
 speicher = st.median(p_rss) / st.median(l_rss)
-print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)")
+print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)"
+      f"   fastest runs: {min(p_mal) / min(l_mal):.2f}")
 print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
 EOF
 
