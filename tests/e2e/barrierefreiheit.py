@@ -209,7 +209,7 @@ def pruefe(s, baum):
                       baum, startknoten)
 
     with s.schritt("Enter nimmt an; der Rechner erscheint am Bus"):
-        s.x.fokussiereWieFensterverwaltung(start)
+        s.x.fokussiere_wie_fensterverwaltung(start)
         s.x.tasten("Return")
         rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
         rechnerknoten = baum.fenster(sz.RECHNER_TITEL)

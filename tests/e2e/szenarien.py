@@ -80,6 +80,10 @@ class Szenario:
             raise Fehlschlag(f"erwartet {groesse[0]}x{groesse[1]} an {position}, "
                              f"gesehen {fenster}")
 
+    def pruefe_kein_rechner(self, nur_sichtbare=False):
+        if self.mit_titel(RECHNER_TITEL, nur_sichtbare):
+            raise Fehlschlag(f"ein Rechnerfenster ist da: {self.bildschirm()}")
+
     def aktuell(self, fenster):
         """The window as it is now (position may have changed, or it may be gone)."""
         for f in self.x.fenster():
@@ -112,7 +116,7 @@ class Szenario:
         """Start, then Enter at once: the focus is on "Akzeptieren"."""
         start = self.starte_und_warte()
         with self.schritt("Enter gleich nach dem Start"):
-            self.x.fokussiereWieFensterverwaltung(start)
+            self.x.fokussiere_wie_fensterverwaltung(start)
             self.x.tasten("Return")
         with self.schritt("Rechner erscheint"):
             rechner = self.warte_auf_fenster(RECHNER_TITEL)
@@ -121,7 +125,7 @@ class Szenario:
     def zustimmungsfenster_nach_vorn(self, start):
         """A click on the strip of the agreement window the calculator leaves free;
         the window manager a person has would raise it, here that is done by hand."""
-        self.x.hebeWieFensterverwaltung(start)
+        self.x.hebe_wie_fensterverwaltung(start)
         self.x.klicke(start, *START_FREIE_STELLE)
         self.x.warte_auf_fokus(start)
 
@@ -152,7 +156,7 @@ def szenario_start(s):
     with s.schritt("Bildschirmfoto"):
         s.foto("startfenster.png", start)
     with s.schritt("Vereinbarungstext lesbar, Umlaute intakt"):
-        s.x.fokussiereWieFensterverwaltung(start)
+        s.x.fokussiere_wie_fensterverwaltung(start)
         text = s.lies_feld(start, MEMO, "Memo1")
         if not any(c in text for c in "äöüÄÖÜß") or "\ufffd" in text:
             raise Fehlschlag(f"Vereinbarungstext ohne lesbare Umlaute: {text[:200]!r}")
@@ -161,16 +165,11 @@ def szenario_start(s):
 
 def szenario_ablehnen(s):
     start = s.starte_und_warte()
-
-    def kein_rechner():
-        if s.mit_titel(RECHNER_TITEL, nur_sichtbare=False):
-            raise Fehlschlag(f"ein Rechnerfenster erschien: {s.bildschirm()}")
-
     with s.schritt('"Ablehnen" klicken'):
-        kein_rechner()
+        s.pruefe_kein_rechner()
         s.x.klicke_mitte(start, BTN_ENDE)
     with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
-        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+        s.lauf.erwarte_ende(frist=60, beobachte=s.pruefe_kein_rechner)
 
 
 def szenario_annehmen(s):
@@ -284,22 +283,18 @@ def szenario_verbergen(s):
             raise Fehlschlag(f"Zustimmungsfenster verborgen: {s.bildschirm()}")
         s.foto("nach-verbergen.png")
 
-    def kein_rechner():
-        if s.mit_titel(RECHNER_TITEL):
-            raise Fehlschlag(f"der Rechner erschien wieder: {s.bildschirm()}")
-
     with s.schritt('"Akzeptieren" und "Ablehnen" öffnen ihn nicht wieder'):
         s.x.klicke_mitte(start, BTN_START)
         s.x.klicke_mitte(start, BTN_ENDE)
         s.x.warte_auf_fokus(start)
-        kein_rechner()
+        s.pruefe_kein_rechner(nur_sichtbare=True)
         s.lauf.pruefe_laeuft('nach dem Klick auf "Ablehnen"')
     # The window became active again after acceptance: the focus is on the first
     # enabled control, "Programm beenden", so Enter ends the program.
     with s.schritt("Enter im wieder aktiven Zustimmungsfenster"):
         s.x.tasten("Return")
     with s.schritt("Programm endet mit Code 0"):
-        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+        s.lauf.erwarte_ende(frist=60, beobachte=lambda: s.pruefe_kein_rechner(True))
 
 
 def szenario_schliessfelder(s):
@@ -321,15 +316,10 @@ def szenario_schliessfelder(s):
 def szenario_schliessfeld_vorher(s):
     """The close box before any decision: the program ends, no calculator."""
     start = s.starte_und_warte()
-
-    def kein_rechner():
-        if s.mit_titel(RECHNER_TITEL, nur_sichtbare=False):
-            raise Fehlschlag(f"ein Rechnerfenster erschien: {s.bildschirm()}")
-
     with s.schritt("Schließfeld des Zustimmungsfensters"):
         s.x.schliessfeld(start)
     with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
-        s.lauf.erwarte_ende(frist=60, beobachte=kein_rechner)
+        s.lauf.erwarte_ende(frist=60, beobachte=s.pruefe_kein_rechner)
 
 
 SZENARIEN = {

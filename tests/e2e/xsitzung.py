@@ -6,8 +6,8 @@ own position, so the checks see exactly where the program placed its windows, an
 every activation the program asks for itself is visible as the X input focus. The
 three things a window manager would do that the program relies on, focusing a newly
 mapped window, raising a window the user clicks and sending the close request of a
-window's close box, are done explicitly by the scenario (fokussiereWieFensterverwaltung,
-hebeWieFensterverwaltung, schliessfeld) where a person's desktop would do them.
+window's close box, are done explicitly by the scenario (fokussiere_wie_fensterverwaltung,
+hebe_wie_fensterverwaltung, schliessfeld) where a person's desktop would do them.
 
 A D-Bus session bus runs beside it, as on any desktop.
 
@@ -249,11 +249,11 @@ class XSitzung:
     def tippe(self, text):
         self.werkzeug("xdotool", "type", "--delay", "30", "--", text)
 
-    def fokussiereWieFensterverwaltung(self, fenster):
+    def fokussiere_wie_fensterverwaltung(self, fenster):
         """What a desktop's window manager does when a window is mapped or clicked."""
         self.werkzeug("xdotool", "windowfocus", "--sync", str(fenster.id))
 
-    def hebeWieFensterverwaltung(self, fenster):
+    def hebe_wie_fensterverwaltung(self, fenster):
         self.werkzeug("xdotool", "windowraise", str(fenster.id))
 
     def schliessfeld(self, fenster):
