@@ -197,7 +197,15 @@ def szenario_annehmen(s):
 
 def szenario_rechnen(s):
     start, rechner = s.annehmen_mit_enter()
-    s.x.warte_auf_fokus(rechner)
+    with s.schritt('Enter gleich nach dem Öffnen drückt "Winkel berechnen"; Escape nichts'):
+        s.x.warte_auf_fokus(rechner)
+        s.x.tasten("Return", "Escape")
+        gesehen = (s.lies_feld(rechner, EDT_WINKEL, "edt_1"),
+                   s.lies_feld(rechner, EDT_BREITE, "edt_2"))
+        if gesehen != ("Breite ?", " 0 "):
+            raise Fehlschlag(f"Ergebnis, Breite: gesehen {gesehen!r}")
+        if not s.aktuell(rechner).sichtbar:
+            raise Fehlschlag(f"Escape schloss den Rechner: {s.bildschirm()}")
     for abstand, breite, winkel, breite_danach in RECHENFOLGE:
         with s.schritt(f"Abstand {abstand!r}, Breite {breite!r}: Winkel berechnen"):
             s.setze_feld(rechner, EDT_ABSTAND, abstand)
