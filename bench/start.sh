@@ -2,7 +2,9 @@
 # Start-up benchmark under Xvfb: the time from starting the process to the agreement
 # window being mapped and painted, against the floor of an empty Qt window, and the peak
 # resident memory of both. Runs are interleaved (program, floor, program, ...) so that
-# drift of the machine hits both alike. Last, the in-process click-to-result time.
+# drift of the machine hits both alike. A third series, the empty window with one line of
+# text, shows what drawing any text costs in this toolkit (bench/Leerfenster). Last, the
+# in-process click-to-result time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
 #
@@ -47,9 +49,9 @@ mkdir -m 700 "$arbeit/runtime"
 export DISPLAY=:$anzeige XDG_RUNTIME_DIR=$arbeit/runtime QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR
 
-messen() { # <title> <program> -> "<ms mapped> <ms painted> <KiB peak RSS> <exit code>"
+messen() { # <title> <program> [args] -> "<ms mapped> <ms painted> <KiB peak RSS> <exit code>"
     local zeile
-    zeile=$("$uhr" "$1" "$2" 2>>"$arbeit/stderr.log") || {
+    zeile=$("$uhr" "$@" 2>>"$arbeit/stderr.log") || {
         echo "start.sh: measuring $2 failed:" >&2
         cat "$arbeit/stderr.log" >&2
         exit 1
@@ -62,11 +64,13 @@ echo "Warm-up: $warmup runs each"
 for ((i = 0; i < warmup; i++)); do
     messen "$titel_programm" "$programm" >/dev/null
     messen "$titel_leer" "$leer" >/dev/null
+    messen "$titel_leer" "$leer" --text >/dev/null
 done
 echo "Measuring: $runs runs each, interleaved"
 for ((i = 0; i < runs; i++)); do
     messen "$titel_programm" "$programm" >>"$arbeit/programm"
     messen "$titel_leer" "$leer" >>"$arbeit/leer"
+    messen "$titel_leer" "$leer" --text >>"$arbeit/text"
 done
 
 # The same figure once through GNU time, as a cross-check of the wait4() figure.
@@ -89,19 +93,23 @@ def quartile(werte):
 
 def zeile(name, werte, einheit):
     q1, q3 = quartile(werte)
-    return (f"  {name:<34} median {st.median(werte):8.1f} {einheit}   "
+    return (f"  {name:<36} median {st.median(werte):8.1f} {einheit}   "
             f"IQR {q1:.1f}..{q3:.1f}   min {min(werte):.1f}   max {max(werte):.1f}")
 
 p_map, p_mal, p_rss, _ = lesen("programm")
 l_map, l_mal, l_rss, _ = lesen("leer")
+t_map, t_mal, t_rss, _ = lesen("text")
 print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec):")
 print(zeile("quelvo-brisalo mapped", p_map, "ms"))
 print(zeile("quelvo-brisalo mapped and painted", p_mal, "ms"))
 print(zeile("empty window mapped", l_map, "ms"))
 print(zeile("empty window mapped and painted", l_mal, "ms"))
+print(zeile("one line of text mapped", t_map, "ms"))
+print(zeile("one line of text mapped and painted", t_mal, "ms"))
 print("Peak resident memory (wait4 ru_maxrss, as /usr/bin/time -v):")
 print(zeile("quelvo-brisalo", [r / 1024 for r in p_rss], "MiB"))
 print(zeile("empty window", [r / 1024 for r in l_rss], "MiB"))
+print(zeile("one line of text", [r / 1024 for r in t_rss], "MiB"))
 for name in ("programm", "leer"):
     with open(f"{arbeit}/{name}.time") as f:
         kib = int(f.read().split()[-1])
@@ -110,6 +118,7 @@ zeit = st.median(p_mal) / st.median(l_mal)
 speicher = st.median(p_rss) / st.median(l_rss)
 print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)"
       f"   fastest runs: {min(p_mal) / min(l_mal):.2f}")
+print(f"Ratio start-up (painted)  program / one line of text: {st.median(p_mal) / st.median(t_mal):.2f}")
 print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
 EOF
 
