@@ -124,9 +124,12 @@ class Szenario:
 
     def zustimmungsfenster_nach_vorn(self, start):
         """A click on the strip of the agreement window the calculator leaves free;
-        the window manager a person has would raise it, here that is done by hand."""
+        the window manager a person has would raise and focus it, here that is done
+        by hand (Qt's own click-to-activate races with a calculator still taking
+        the focus when the program runs slowly, as under memcheck)."""
         self.x.hebe_wie_fensterverwaltung(start)
         self.x.klicke(start, *START_FREIE_STELLE)
+        self.x.fokussiere_wie_fensterverwaltung(start)
         self.x.warte_auf_fokus(start)
 
     def klicke_gesperrte_wahlknoepfe(self, start):
