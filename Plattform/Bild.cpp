@@ -1,8 +1,24 @@
 #include "Plattform/Bild.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
+namespace {
+
+// Screen readers announce a picture as an image with its description, not as
+// an anonymous filler.
+QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("Bild") && objekt != nullptr && objekt->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Bild::Bild(QWidget* parent) : QWidget(parent) {
+    static const bool zugangAngemeldet = (QAccessible::installFactory(bildZugang), true);
+    Q_UNUSED(zugangAngemeldet);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -167,15 +167,14 @@ class Baum:
                 and not o.get_state_set().contains(self.pyatspi.STATE_MULTI_LINE)}
 
     def bilder_ohne_beschreibung(self, fenster, x_fenster, bilder):
-        """The pictures, found by their place: a picture is no control, whatever
-        role the toolkit gives it; each must carry a name or a description."""
+        """The pictures, found by their place: each must be announced as an image
+        and carry a name or a description."""
         fehlend = []
         for x, y in bilder:
-            da = [o for o in self.alle(fenster)
-                  if self.rolle(o) not in ("label", "push button", "text")
-                  and self._oben_links(o) == (x_fenster.x + x, x_fenster.y + y)]
-            if not any(o.name or o.description for o in da):
-                fehlend.append(f"Bild an {(x, y)}: {[(self.rolle(o), o.name) for o in da]}")
+            dort = [o for o in self.alle(fenster)
+                    if self._oben_links(o) == (x_fenster.x + x, x_fenster.y + y)]
+            if not any(self.rolle(o) == "image" and (o.name or o.description) for o in dort):
+                fehlend.append(f"Bild an {(x, y)}: {[(self.rolle(o), o.name) for o in dort]}")
         return fehlend
 
     def _oben_links(self, o):
