@@ -7,8 +7,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,6 +59,31 @@ private:
 
     QTimer takt_;
 };
+
+inline int ppi() {
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+// The designed geometry at 120 ppi, or the one the scaling rule gives at 96
+// ppi (every edge × 12/16, halves away from zero), worked out by hand.
+inline QRect nachPpi(const QRect& bei120, const QRect& bei96) {
+    return ppi() == 96 ? bei96 : bei120;
+}
+
+// The layout tables: a row per component with its class, its geometry at the
+// ppi the test runs at, and its caption or text.
+inline void layoutSpalten() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QRect>("geometrie");
+    QTest::addColumn<QString>("text");
+}
+
+inline void layoutZeile(const char* name, const char* art, QRect bei120, QRect bei96,
+                        const QString& text = QString()) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art)
+                        << nachPpi(bei120, bei96) << text;
+}
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \

@@ -10,20 +10,6 @@
 
 #include <memory>
 
-namespace {
-
-int ppi() {
-    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-}
-
-// The designed geometry at 120 ppi, or the one the scaling rule gives at 96
-// ppi (every edge × 12/16, halves away from zero), worked out by hand.
-QRect nachPpi(const QRect& bei120, const QRect& bei96) {
-    return ppi() == 96 ? bei96 : bei120;
-}
-
-} // namespace
-
 class TestFormular : public QObject {
     Q_OBJECT
 
@@ -54,35 +40,29 @@ private slots:
     }
 
     void layout_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("art");
-        QTest::addColumn<QRect>("geometrie");
-        QTest::addColumn<QString>("text");
-        auto zeile = [](const char* name, const char* art, QRect bei120, QRect bei96,
-                        const QString& text = QString()) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art)
-                                << nachPpi(bei120, bei96) << text;
-        };
+        layoutSpalten();
         // In drawing order: pictures, labels and the bevel first, buttons and fields above.
-        zeile("img_1", "Bild", {20, 36, 493, 189}, {15, 27, 370, 142});
-        zeile("lbl_1", "QLabel", {240, 117, 85, 16}, {180, 88, 64, 12}, "Abstand (in m)");
-        zeile("lbl_2", "QLabel", {51, 183, 73, 16}, {38, 137, 55, 12}, " Breite (in m)");
-        zeile("lbl_3", "QLabel", {184, 216, 215, 16}, {138, 162, 161, 12},
-              "Berechneter Winkel (Toleranz  +- 1°) ");
-        zeile("img_2", "Bild", {20, 12, 149, 61}, {15, 9, 112, 46});
-        zeile("Bevel1", "Rahmen", {10, 8, 495, 241}, {8, 6, 371, 181});
-        zeile("img_3", "Bild", {10, 278, 351, 60}, {8, 209, 263, 45});
-        zeile("lbl_5", "QLabel", {10, 258, 352, 16}, {8, 194, 264, 12},
-              "8° Tele             15° Tele                30°           60° Weit         90° "
-              "Weit");
-        zeile("lbl_7", "QLabel", {455, 213, 30, 16}, {341, 160, 23, 12}, "Grad");
-        zeile("Label1", "QLabel", {184, 16, 280, 16}, {138, 12, 210, 12},
-              "Geben Sie den Abstand und Breite in Meter ein:");
-        zeile("btn_1", "QPushButton", {344, 164, 153, 37}, {258, 123, 115, 28}, "Winkel berechnen");
-        zeile("edt_1", "QLineEdit", {408, 213, 33, 24}, {306, 160, 25, 18}, "0");
-        zeile("edt_2", "QLineEdit", {41, 203, 100, 24}, {31, 152, 75, 18}, "0");
-        zeile("edt_3", "QLineEdit", {242, 137, 80, 24}, {182, 103, 60, 18}, "0");
-        zeile("btn_2", "QPushButton", {384, 312, 89, 25}, {288, 234, 67, 19}, "Beenden");
+        layoutZeile("img_1", "Bild", {20, 36, 493, 189}, {15, 27, 370, 142});
+        layoutZeile("lbl_1", "QLabel", {240, 117, 85, 16}, {180, 88, 64, 12}, "Abstand (in m)");
+        layoutZeile("lbl_2", "QLabel", {51, 183, 73, 16}, {38, 137, 55, 12}, " Breite (in m)");
+        layoutZeile("lbl_3", "QLabel", {184, 216, 215, 16}, {138, 162, 161, 12},
+                    "Berechneter Winkel (Toleranz  +- 1°) ");
+        layoutZeile("img_2", "Bild", {20, 12, 149, 61}, {15, 9, 112, 46});
+        layoutZeile("Bevel1", "Rahmen", {10, 8, 495, 241}, {8, 6, 371, 181});
+        layoutZeile("img_3", "Bild", {10, 278, 351, 60}, {8, 209, 263, 45});
+        layoutZeile(
+            "lbl_5", "QLabel", {10, 258, 352, 16}, {8, 194, 264, 12},
+            "8° Tele             15° Tele                30°           60° Weit         90° "
+            "Weit");
+        layoutZeile("lbl_7", "QLabel", {455, 213, 30, 16}, {341, 160, 23, 12}, "Grad");
+        layoutZeile("Label1", "QLabel", {184, 16, 280, 16}, {138, 12, 210, 12},
+                    "Geben Sie den Abstand und Breite in Meter ein:");
+        layoutZeile("btn_1", "QPushButton", {344, 164, 153, 37}, {258, 123, 115, 28},
+                    "Winkel berechnen");
+        layoutZeile("edt_1", "QLineEdit", {408, 213, 33, 24}, {306, 160, 25, 18}, "0");
+        layoutZeile("edt_2", "QLineEdit", {41, 203, 100, 24}, {31, 152, 75, 18}, "0");
+        layoutZeile("edt_3", "QLineEdit", {242, 137, 80, 24}, {182, 103, 60, 18}, "0");
+        layoutZeile("btn_2", "QPushButton", {384, 312, 89, 25}, {288, 234, 67, 19}, "Beenden");
     }
     void layout() {
         QFETCH(QString, name);

@@ -14,16 +14,6 @@
 
 namespace {
 
-int ppi() {
-    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-}
-
-// The designed geometry at 120 ppi, or the one the scaling rule gives at 96
-// ppi (every edge × 12/16, halves away from zero), worked out by hand.
-QRect nachPpi(const QRect& bei120, const QRect& bei96) {
-    return ppi() == 96 ? bei96 : bei120;
-}
-
 Tfrm* rechnerfenster() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* f = dynamic_cast<Tfrm*>(w)) {
@@ -76,29 +66,21 @@ private slots:
     }
 
     void layout_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("art");
-        QTest::addColumn<QRect>("geometrie");
-        QTest::addColumn<QString>("text");
-        auto zeile = [](const char* name, const char* art, QRect bei120, QRect bei96,
-                        const QString& text = QString()) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art)
-                                << nachPpi(bei120, bei96) << text;
-        };
-        zeile("bild_1", "Bild", {9, 9, 184, 84}, {7, 7, 138, 63});
-        zeile("lbl_1", "QLabel", {201, 9, 90, 16}, {151, 7, 67, 12}, "QUELVO GmbH");
-        zeile("lbl_2", "QLabel", {201, 27, 83, 16}, {151, 20, 62, 12}, "Postfach 47");
-        zeile("lbl_3", "QLabel", {201, 46, 116, 16}, {151, 35, 87, 12}, "99999 Musterort");
-        zeile("lbl_4", "QLabel", {201, 64, 97, 16}, {151, 48, 73, 12}, "030 23125-417");
-        zeile("lbl_5", "QLabel", {201, 82, 91, 16}, {151, 62, 68, 12}, "quelvo.example");
-        zeile("lbl_6", "QLabel", {238, 338, 78, 16}, {179, 254, 58, 12}, "© QUELVO");
-        zeile("lbl_7", "QLabel", {9, 247, 240, 16}, {7, 185, 180, 12},
-              "Stimmen Sie dieser Vereinbarung zu ?");
-        zeile("btnStart", "QPushButton", {9, 265, 86, 29}, {7, 199, 64, 22}, "Akzeptieren");
-        zeile("btnEnde", "QPushButton", {229, 265, 85, 29}, {172, 199, 64, 22}, "Ablehnen");
-        zeile("btnBeenden", "QPushButton", {9, 302, 303, 28}, {7, 227, 227, 21},
-              "Programm beenden");
-        zeile("Memo1", "QPlainTextEdit", {9, 101, 303, 138}, {7, 76, 227, 103});
+        layoutSpalten();
+        layoutZeile("bild_1", "Bild", {9, 9, 184, 84}, {7, 7, 138, 63});
+        layoutZeile("lbl_1", "QLabel", {201, 9, 90, 16}, {151, 7, 67, 12}, "QUELVO GmbH");
+        layoutZeile("lbl_2", "QLabel", {201, 27, 83, 16}, {151, 20, 62, 12}, "Postfach 47");
+        layoutZeile("lbl_3", "QLabel", {201, 46, 116, 16}, {151, 35, 87, 12}, "99999 Musterort");
+        layoutZeile("lbl_4", "QLabel", {201, 64, 97, 16}, {151, 48, 73, 12}, "030 23125-417");
+        layoutZeile("lbl_5", "QLabel", {201, 82, 91, 16}, {151, 62, 68, 12}, "quelvo.example");
+        layoutZeile("lbl_6", "QLabel", {238, 338, 78, 16}, {179, 254, 58, 12}, "© QUELVO");
+        layoutZeile("lbl_7", "QLabel", {9, 247, 240, 16}, {7, 185, 180, 12},
+                    "Stimmen Sie dieser Vereinbarung zu ?");
+        layoutZeile("btnStart", "QPushButton", {9, 265, 86, 29}, {7, 199, 64, 22}, "Akzeptieren");
+        layoutZeile("btnEnde", "QPushButton", {229, 265, 85, 29}, {172, 199, 64, 22}, "Ablehnen");
+        layoutZeile("btnBeenden", "QPushButton", {9, 302, 303, 28}, {7, 227, 227, 21},
+                    "Programm beenden");
+        layoutZeile("Memo1", "QPlainTextEdit", {9, 101, 303, 138}, {7, 76, 227, 103});
     }
     void layout() {
         QFETCH(QString, name);
