@@ -74,6 +74,11 @@ Anwendung::Anwendung(const char* programmname) {
     qt_ = std::make_unique<QtAnwendung>(argc_, argv_);
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // One font family for everything, the message box included: a second family
+    // would cost its loading at start-up for nothing.
+    QFont schrift = QApplication::font();
+    schrift.setFamily(QStringLiteral("MS Sans Serif"));
+    QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
     aktuelleAnwendung = this;
 }
