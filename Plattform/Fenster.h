@@ -11,6 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 class QFontMetrics;
 class QLabel;
 
@@ -25,11 +30,6 @@ struct Textteil {
 // `breite`: the runs of blanks between the parts are narrowed evenly, each
 // part keeps its natural width. A text that fits keeps its natural places.
 QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite);
-
-#include <functional>
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 class Fenster : public QWidget {
 public:
