@@ -2,6 +2,7 @@
 
 #include "Steuerung/Steuerung.h"
 #include "Winkelberechnung/Winkelberechnung.h"
+#include "ui_Formular.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ void setzeText(QLineEdit* feld, const QString& text) {
 
 } // namespace
 
-Tfrm::Tfrm() {
-    ui.setupUi(this);
+Tfrm::Tfrm() : ui(std::make_unique<Ui::frm>()) {
+    ui->setupUi(this);
     richteEin<Tfrm>({{"btn_1Click", &Tfrm::btn_1Click}, {"btn_2Click", &Tfrm::btn_2Click}});
 }
 
@@ -47,12 +48,12 @@ void Tfrm::anzeigen() {
 
 void Tfrm::btn_1Click() {
     const Winkelergebnis ergebnis =
-        berechneWinkel(ui.edt_3->text().toStdString(), ui.edt_2->text().toStdString());
+        berechneWinkel(ui->edt_3->text().toStdString(), ui->edt_2->text().toStdString());
     if (ergebnis.istBreiteNull()) {
-        setzeText(ui.edt_1, QStringLiteral("Breite ?"));
-        setzeText(ui.edt_2, QStringLiteral(" 0 "));
+        setzeText(ui->edt_1, QStringLiteral("Breite ?"));
+        setzeText(ui->edt_2, QStringLiteral(" 0 "));
     } else {
-        setzeText(ui.edt_1, QString::number(ergebnis.winkel()));
+        setzeText(ui->edt_1, QString::number(ergebnis.winkel()));
     }
 }
 

@@ -5,11 +5,18 @@
 #pragma once
 
 #include "Plattform/Fenster.h"
-#include "ui_Formular.h"
+
+#include <memory>
 
 class Steuerung;
 
+namespace Ui {
+class frm;
+}
+
 class Tfrm : public Fenster {
+    Q_OBJECT
+
 public:
     Tfrm();
     ~Tfrm() override;
@@ -27,6 +34,6 @@ public:
 private:
     friend class Steuerung;
 
-    Ui::frm ui;
+    std::unique_ptr<Ui::frm> ui;
     Steuerung* steuerung = nullptr;
 };

@@ -37,7 +37,6 @@ public:
     static Anwendung& instanz();
 
     void setTitel(const QString& titel) { titel_ = titel; }
-    const QString& titel() const { return titel_; }
 
     // Creates a window the application owns; the first one is the main window.
     template <class T> void createForm(T*& referenz) {

@@ -17,20 +17,11 @@
 
 namespace {
 
-QString& fehlerBeimAufbau() {
-    static QString layoutname;
-    return layoutname;
-}
-
 // Font heights in the layouts are character heights in pixels at 120 ppi, kept
 // in this property because a Designer font knows only point sizes.
 constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
 constexpr const char* handlerEigenschaft = "onClick";
 constexpr const char* blankenEigenschaft = "blankenEinpassen";
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 void zeichneVerteilt(QLabel* label) {
     QPainter maler(label);
@@ -73,18 +64,11 @@ QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, i
     return teile;
 }
 
-void Fenster::setFehlerBeimAufbau(const QString& layoutname) {
-    fehlerBeimAufbau() = layoutname;
-}
-
 Fenster::Fenster()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
 
 void Fenster::richteEin(const std::vector<Handler>& handler) {
-    if (!fehlerBeimAufbau().isEmpty() && fehlerBeimAufbau() == objectName()) {
-        throw Exception("Das Fenster '" + utf8(objectName()) + "' kann nicht erzeugt werden");
-    }
     skaliere();
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -149,9 +133,9 @@ void Fenster::bindeHandler(const std::vector<Handler>& handler) {
         auto eintrag = std::find_if(handler.begin(), handler.end(),
                                     [&](const Handler& h) { return h.name == name; });
         if (eintrag == handler.end()) {
-            throw Exception("Das Fenster '" + utf8(objectName()) +
-                            "' kann nicht erzeugt werden: '" + utf8(knopf->objectName()) +
-                            "' nennt den Handler '" + utf8(name) + "', den es nicht gibt");
+            throw Exception("Das Fenster '" + objectName().toStdString() +
+                            "' kann nicht erzeugt werden: '" + knopf->objectName().toStdString() +
+                            "' nennt den Handler '" + name.toStdString() + "', den es nicht gibt");
         }
         connect(knopf, &QAbstractButton::clicked, this,
                 [aufruf = eintrag->aufruf] { geschuetzt(aufruf); });

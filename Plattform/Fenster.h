@@ -32,11 +32,7 @@ struct Textteil {
 QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite);
 
 class Fenster : public QWidget {
-public:
-    // Test hook: building the window whose layout has this name then fails
-    // with an Exception, as when the platform cannot create a window. Empty:
-    // every window builds.
-    static void setFehlerBeimAufbau(const QString& layoutname);
+    Q_OBJECT
 
 protected:
     Fenster();

@@ -1,11 +1,12 @@
 #include "Startformular/Startformular.h"
 
 #include "Steuerung/Steuerung.h"
+#include "ui_Startformular.h"
 
 TfrmStart* frmStart = nullptr;
 
-TfrmStart::TfrmStart() {
-    ui.setupUi(this);
+TfrmStart::TfrmStart() : ui(std::make_unique<Ui::frmStart>()) {
+    ui->setupUi(this);
     richteEin<TfrmStart>({{"clickStart", &TfrmStart::clickStart},
                           {"clickEnde", &TfrmStart::clickEnde},
                           {"btnBeendenClick", &TfrmStart::btnBeendenClick}});
@@ -13,9 +14,11 @@ TfrmStart::TfrmStart() {
     move(346, 218);
 }
 
+TfrmStart::~TfrmStart() = default;
+
 void TfrmStart::clickStart() {
-    ui.btnStart->setEnabled(false);
-    ui.btnEnde->setEnabled(false);
+    ui->btnStart->setEnabled(false);
+    ui->btnEnde->setEnabled(false);
     steuerung = new Steuerung;
 }
 

@@ -5,13 +5,21 @@
 #pragma once
 
 #include "Plattform/Fenster.h"
-#include "ui_Startformular.h"
+
+#include <memory>
 
 class Steuerung;
 
+namespace Ui {
+class frmStart;
+}
+
 class TfrmStart : public Fenster {
+    Q_OBJECT
+
 public:
     TfrmStart();
+    ~TfrmStart() override;
 
     void clickStart();
     void clickEnde();
@@ -21,7 +29,7 @@ public:
     Steuerung* steuerung = nullptr;
 
 private:
-    Ui::frmStart ui;
+    std::unique_ptr<Ui::frmStart> ui;
 };
 
 // The program's agreement window, created through the application object.

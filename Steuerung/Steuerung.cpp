@@ -1,8 +1,9 @@
 #include "Steuerung/Steuerung.h"
 
 #include "Formular/Formular.h"
+#include "Steuerung/Rechnerfenster.h"
 
-Steuerung::Steuerung() : formular(new Tfrm) {
+Steuerung::Steuerung() : formular(erzeugeRechnerfenster()) {
     try {
         formular->setSteuerung(this);
         formular->setTitel(QStringLiteral("QUELVO Brisalo"));

@@ -1,6 +1,8 @@
 // Shared by the window tests: a main() that builds the application object the
-// program builds, and a catcher that closes every message box as soon as it is
-// shown and records what it showed.
+// program builds; finding windows and their components by type and name; the
+// designed layouts read from the windows' own .ui files, at the ppi the test
+// runs at; one layout check for both windows; and a catcher that closes every
+// message box as soon as it shows and records what it showed.
 #pragma once
 
 #include "Plattform/Anwendung.h"
@@ -8,12 +10,49 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
+
+#include <cmath>
+
+// --- windows and their components ---
+
+// The top-level windows of class T that exist right now.
+template <class T> QList<T*> fensterVomTyp() {
+    QList<T*> liste;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<T*>(w)) {
+            liste << f;
+        }
+    }
+    return liste;
+}
+
+// The component of that name and class; a missing one ends the test program,
+// since every later check would only report it again.
+template <class T> T* element(const QObject* fenster, const char* name) {
+    auto* gefunden = fenster->findChild<T*>(QLatin1String(name));
+    if (gefunden == nullptr) {
+        qFatal("component %s missing", name);
+    }
+    return gefunden;
+}
+
+inline QPushButton* knopf(const QObject* fenster, const char* name) {
+    return element<QPushButton>(fenster, name);
+}
+
+inline QLineEdit* feld(const QObject* fenster, const char* name) {
+    return element<QLineEdit>(fenster, name);
+}
+
+// --- message boxes ---
 
 struct Meldung {
     QString titel;
@@ -24,12 +63,14 @@ struct Meldung {
     Qt::WindowModality modalitaet;
 };
 
+// While it lives, records every message box the moment it shows and presses its
+// OK at once, from inside the box's own event loop.
 class Meldungsfaenger : public QObject {
 public:
-    Meldungsfaenger() {
-        connect(&takt_, &QTimer::timeout, this, &Meldungsfaenger::pruefe);
-        takt_.start(5);
-    }
+    Meldungsfaenger() { qApp->installEventFilter(this); }
+    ~Meldungsfaenger() override { qApp->removeEventFilter(this); }
+    Meldungsfaenger(const Meldungsfaenger&) = delete;
+    Meldungsfaenger& operator=(const Meldungsfaenger&) = delete;
 
     QList<Meldung> meldungen;
 
@@ -41,48 +82,117 @@ public:
         return liste;
     }
 
-private:
-    void pruefe() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        auto* box = qobject_cast<QMessageBox*>(objekt);
+        if (box != nullptr && ereignis->type() == QEvent::Show) {
+            meldungen.append({box->windowTitle(), box->text(), box->icon(),
+                              static_cast<int>(box->buttons().size()), box->textFormat(),
+                              box->windowModality()});
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                        ok->click();
+                    } else {
+                        box->close();
+                    }
+                },
+                Qt::QueuedConnection);
         }
-        meldungen.append({box->windowTitle(), box->text(), box->icon(),
-                          static_cast<int>(box->buttons().size()), box->textFormat(),
-                          box->windowModality()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            ok->click();
-        } else {
-            box->close();
-        }
+        return false;
     }
-
-    QTimer takt_;
 };
+
+// --- designed layouts ---
 
 inline int ppi() {
     return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
-// The designed geometry at 120 ppi, or the one the scaling rule gives at 96
-// ppi (every edge × 12/16, halves away from zero), worked out by hand.
-inline QRect nachPpi(const QRect& bei120, const QRect& bei96) {
-    return ppi() == 96 ? bei96 : bei120;
+// A designed length at the ppi the test runs at: as designed at 120 ppi; at 96
+// ppi the window font measures 12 pixels instead of 16, so every edge × 12/16,
+// halves away from zero.
+inline int nachPpi(int entworfen) {
+    return ppi() == 96 ? static_cast<int>(std::lround(entworfen * 12.0 / 16.0)) : entworfen;
 }
 
-// The layout tables: a row per component with its class, its geometry at the
-// ppi the test runs at, and its caption or text.
+inline QRect nachPpi(const QRect& entworfen) {
+    const int links = nachPpi(entworfen.x());
+    const int oben = nachPpi(entworfen.y());
+    return {links, oben, nachPpi(entworfen.x() + entworfen.width()) - links,
+            nachPpi(entworfen.y() + entworfen.height()) - oben};
+}
+
+inline QSize nachPpi(const QSize& entworfen) {
+    return {nachPpi(entworfen.width()), nachPpi(entworfen.height())};
+}
+
+// A window's layout as its .ui file designs it, unscaled: a bare widget set up
+// by the same uic class the window uses.
+template <class Ui> class Entwurf {
+public:
+    Entwurf() { ui_.setupUi(&flaeche_); }
+
+    QRect geometrie(const QString& name) const {
+        const auto* w = flaeche_.findChild<QWidget*>(name);
+        if (w == nullptr) {
+            qFatal("component %s not in the layout", qPrintable(name));
+        }
+        return w->geometry();
+    }
+
+    QSize groesse() const { return flaeche_.size(); }
+
+private:
+    QWidget flaeche_;
+    Ui ui_;
+};
+
+// The layout tables: a row per component with its class and its caption or text.
 inline void layoutSpalten() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("art");
-    QTest::addColumn<QRect>("geometrie");
     QTest::addColumn<QString>("text");
 }
 
-inline void layoutZeile(const char* name, const char* art, QRect bei120, QRect bei96,
-                        const QString& text = QString()) {
-    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art)
-                        << nachPpi(bei120, bei96) << text;
+inline void layoutZeile(const char* name, const char* art, const QString& text = QString()) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art) << text;
+}
+
+// One row of a layout table against the window: class, text, and the designed
+// geometry scaled to this screen. A label may grow to the right so that its text
+// is never cut off, unless it keeps its width and narrows its blanks instead.
+template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltBreite = false) {
+    QFETCH(QString, name);
+    QFETCH(QString, art);
+    QFETCH(QString, text);
+    const QRect geometrie = nachPpi(Entwurf<Ui>().geometrie(name));
+    const auto* w = fenster->findChild<QWidget*>(name);
+    QVERIFY(w != nullptr);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(w->pos(), geometrie.topLeft());
+        QCOMPARE(w->height(), geometrie.height());
+        if (behaeltBreite) {
+            QCOMPARE(w->width(), geometrie.width());
+        } else {
+            QVERIFY(w->width() >= geometrie.width());
+            QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
+        }
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(label->autoFillBackground());
+        return;
+    }
+    QCOMPARE(w->geometry(), geometrie);
+    if (const auto* k = qobject_cast<const QPushButton*>(w)) {
+        QCOMPARE(k->text(), text);
+        QVERIFY(k->isEnabled());
+        QVERIFY(!k->isDefault());
+    } else if (const auto* f = qobject_cast<const QLineEdit*>(w)) {
+        QCOMPARE(f->text(), text);
+    }
 }
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \

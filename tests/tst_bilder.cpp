@@ -2,8 +2,10 @@
 // the generator's output against the committed files, and the geometry that
 // makes each view of the lens sample strip true to its angle.
 #include "Bilder.h"
+#include "Fensterhilfe.h"
 #include "Projektion.h"
 #include "Szenen.h"
+#include "ui_Formular.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -30,8 +32,10 @@ quint32 kleinEndian(const QByteArray& d, int stelle, int laenge) {
     return wert;
 }
 
-// Window position of the diagram; the rectangles below are in window pixels.
-constexpr QPoint diagrammImFenster(20, 36);
+// The calculator's designed layout, in window pixels.
+QRect entworfen(const char* name) {
+    return Entwurf<Ui::frm>().geometrie(QLatin1String(name));
+}
 
 } // namespace
 
@@ -130,20 +134,20 @@ void TestBilder::diagrammGrundIstNurDerRand() {
 
 void TestBilder::diagrammUnterFensterelementenLeer_data() {
     QTest::addColumn<QRect>("imFenster");
-    QTest::newRow("img_2 Logo") << QRect(20, 12, 120, 40);
-    QTest::newRow("lbl_1 Abstand") << QRect(240, 117, 85, 16);
-    QTest::newRow("edt_3 Abstand") << QRect(242, 137, 80, 24);
-    QTest::newRow("lbl_2 Breite") << QRect(51, 183, 73, 16);
-    QTest::newRow("edt_2 Breite") << QRect(41, 203, 100, 24);
-    QTest::newRow("btn_1 Berechnen") << QRect(344, 164, 153, 37);
-    QTest::newRow("Label1 Aufforderung") << QRect(184, 16, 280, 16);
+    QTest::newRow("img_2 Logo") << QRect(entworfen("img_2").topLeft(), QSize(120, 40));
+    QTest::newRow("lbl_1 Abstand") << entworfen("lbl_1");
+    QTest::newRow("edt_3 Abstand") << entworfen("edt_3");
+    QTest::newRow("lbl_2 Breite") << entworfen("lbl_2");
+    QTest::newRow("edt_2 Breite") << entworfen("edt_2");
+    QTest::newRow("btn_1 Berechnen") << entworfen("btn_1");
+    QTest::newRow("Label1 Aufforderung") << entworfen("Label1");
 }
 
 // What the window lays over the diagram hides it; nothing may be drawn there.
 void TestBilder::diagrammUnterFensterelementenLeer() {
     QFETCH(QRect, imFenster);
     const QImage bild(QStringLiteral(":/bilder/diagramm.bmp"));
-    const QRect bereich = imFenster.translated(-diagrammImFenster) & bild.rect();
+    const QRect bereich = imFenster.translated(-entworfen("img_1").topLeft()) & bild.rect();
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
             if (bild.pixel(x, y) != grundfarbe)

@@ -2,6 +2,8 @@
 
 #include "Formular/Formular.h"
 #include "Laufzeit/Zahlformat.h"
+#include "Plattform/Bild.h"
+#include "ui_Formular.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,15 +18,7 @@ class TestFormular : public QObject {
 private:
     std::unique_ptr<Tfrm> fenster;
 
-    template <class T> T* element(const char* name) {
-        auto* gefunden = fenster->findChild<T*>(QLatin1String(name));
-        if (gefunden == nullptr) {
-            qFatal("component %s missing", name);
-        }
-        return gefunden;
-    }
-
-    void klickeBerechnen() { element<QPushButton>("btn_1")->click(); }
+    void klickeBerechnen() { knopf(fenster.get(), "btn_1")->click(); }
 
 private slots:
     void initTestCase() { QVERIFY(ppi() == 120 || ppi() == 96); }
@@ -42,59 +36,31 @@ private slots:
     void layout_data() {
         layoutSpalten();
         // In drawing order: pictures, labels and the bevel first, buttons and fields above.
-        layoutZeile("img_1", "Bild", {20, 36, 493, 189}, {15, 27, 370, 142});
-        layoutZeile("lbl_1", "QLabel", {240, 117, 85, 16}, {180, 88, 64, 12}, "Abstand (in m)");
-        layoutZeile("lbl_2", "QLabel", {51, 183, 73, 16}, {38, 137, 55, 12}, " Breite (in m)");
-        layoutZeile("lbl_3", "QLabel", {184, 216, 215, 16}, {138, 162, 161, 12},
-                    "Berechneter Winkel (Toleranz  +- 1°) ");
-        layoutZeile("img_2", "Bild", {20, 12, 149, 61}, {15, 9, 112, 46});
-        layoutZeile("Bevel1", "Rahmen", {10, 8, 495, 241}, {8, 6, 371, 181});
-        layoutZeile("img_3", "Bild", {10, 278, 351, 60}, {8, 209, 263, 45});
+        layoutZeile("img_1", "Bild");
+        layoutZeile("lbl_1", "QLabel", "Abstand (in m)");
+        layoutZeile("lbl_2", "QLabel", " Breite (in m)");
+        layoutZeile("lbl_3", "QLabel", "Berechneter Winkel (Toleranz  +- 1°) ");
+        layoutZeile("img_2", "Bild");
+        layoutZeile("Bevel1", "Rahmen");
+        layoutZeile("img_3", "Bild");
         layoutZeile(
-            "lbl_5", "QLabel", {10, 258, 352, 16}, {8, 194, 264, 12},
+            "lbl_5", "QLabel",
             "8° Tele             15° Tele                30°           60° Weit         90° "
             "Weit");
-        layoutZeile("lbl_7", "QLabel", {455, 213, 30, 16}, {341, 160, 23, 12}, "Grad");
-        layoutZeile("Label1", "QLabel", {184, 16, 280, 16}, {138, 12, 210, 12},
-                    "Geben Sie den Abstand und Breite in Meter ein:");
-        layoutZeile("btn_1", "QPushButton", {344, 164, 153, 37}, {258, 123, 115, 28},
-                    "Winkel berechnen");
-        layoutZeile("edt_1", "QLineEdit", {408, 213, 33, 24}, {306, 160, 25, 18}, "0");
-        layoutZeile("edt_2", "QLineEdit", {41, 203, 100, 24}, {31, 152, 75, 18}, "0");
-        layoutZeile("edt_3", "QLineEdit", {242, 137, 80, 24}, {182, 103, 60, 18}, "0");
-        layoutZeile("btn_2", "QPushButton", {384, 312, 89, 25}, {288, 234, 67, 19}, "Beenden");
+        layoutZeile("lbl_7", "QLabel", "Grad");
+        layoutZeile("Label1", "QLabel", "Geben Sie den Abstand und Breite in Meter ein:");
+        layoutZeile("btn_1", "QPushButton", "Winkel berechnen");
+        layoutZeile("edt_1", "QLineEdit", "0");
+        layoutZeile("edt_2", "QLineEdit", "0");
+        layoutZeile("edt_3", "QLineEdit", "0");
+        layoutZeile("btn_2", "QPushButton", "Beenden");
     }
     void layout() {
         QFETCH(QString, name);
-        QFETCH(QString, art);
-        QFETCH(QRect, geometrie);
-        QFETCH(QString, text);
-        QWidget* w = fenster->findChild<QWidget*>(name);
-        QVERIFY(w != nullptr);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            // A label may grow to the right so its text is never cut off; the
-            // sample strip's captions, placed by blanks, keep their width instead.
-            QCOMPARE(w->pos(), geometrie.topLeft());
-            QCOMPARE(w->height(), geometrie.height());
-            if (name == "lbl_5") {
-                QCOMPARE(w->width(), geometrie.width());
-            } else {
-                QVERIFY(w->width() >= geometrie.width());
-                QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
-            }
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-            QVERIFY(label->autoFillBackground());
-            return;
-        }
-        QCOMPARE(w->geometry(), geometrie);
-        if (auto* knopf = qobject_cast<QPushButton*>(w)) {
-            QCOMPARE(knopf->text(), text);
-            QVERIFY(!knopf->isDefault());
-        } else if (auto* feld = qobject_cast<QLineEdit*>(w)) {
-            QCOMPARE(feld->text(), text);
-            QCOMPARE(feld->isReadOnly(), name == "edt_1");
+        // The sample strip's captions, placed by blanks, keep their width.
+        pruefeLayoutzeile<Ui::frm>(fenster.get(), name == "lbl_5");
+        if (auto* f = fenster->findChild<QLineEdit*>(name)) {
+            QCOMPARE(f->isReadOnly(), name == "edt_1");
         }
     }
 
@@ -112,47 +78,48 @@ private slots:
 
     void fensterUndSchriften() {
         const bool klein = ppi() == 96;
+        const QSize entworfen = Entwurf<Ui::frm>().groesse();
         QCOMPARE(fenster->windowTitle(), QStringLiteral("QUELVO Brisalo"));
-        QCOMPARE(fenster->size(), klein ? QSize(389, 263) : QSize(519, 350));
+        QCOMPARE(fenster->size(), nachPpi(entworfen));
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
         QCOMPARE(QFontInfo(fenster->font()).family(), QStringLiteral("Liberation Sans"));
-        const QFont knopf = element<QPushButton>("btn_1")->font();
-        QCOMPARE(knopf.pixelSize(), klein ? 10 : 13);
-        QVERIFY(knopf.bold());
-        QCOMPARE(element<QLineEdit>("edt_2")->font().pixelSize(), klein ? 11 : 14);
-        QVERIFY(!element<QPushButton>("btn_2")->font().bold());
+        const QFont knopfschrift = knopf(fenster.get(), "btn_1")->font();
+        QCOMPARE(knopfschrift.pixelSize(), klein ? 10 : 13);
+        QVERIFY(knopfschrift.bold());
+        QCOMPARE(feld(fenster.get(), "edt_2")->font().pixelSize(), klein ? 11 : 14);
+        QVERIFY(!knopf(fenster.get(), "btn_2")->font().bold());
     }
 
     void bilderInNatuerlicherGroesse() {
-        QCOMPARE(element<Bild>("img_1")->anzeige().size(), QSize(362, 132));
-        QCOMPARE(element<Bild>("img_2")->anzeige().size(), QSize(120, 40));
-        QCOMPARE(element<Bild>("img_3")->anzeige().size(), QSize(343, 58));
+        QCOMPARE(element<Bild>(fenster.get(), "img_1")->anzeige().size(), QSize(362, 132));
+        QCOMPARE(element<Bild>(fenster.get(), "img_2")->anzeige().size(), QSize(120, 40));
+        QCOMPARE(element<Bild>(fenster.get(), "img_3")->anzeige().size(), QSize(343, 58));
     }
 
     void zugaenglicheNamen() {
-        QCOMPARE(element<QLineEdit>("edt_3")->accessibleName(), QStringLiteral("Abstand (in m)"));
-        QCOMPARE(element<QLineEdit>("edt_2")->accessibleName(), QStringLiteral("Breite (in m)"));
-        QCOMPARE(element<QLineEdit>("edt_1")->accessibleName(),
+        QCOMPARE(feld(fenster.get(), "edt_3")->accessibleName(), QStringLiteral("Abstand (in m)"));
+        QCOMPARE(feld(fenster.get(), "edt_2")->accessibleName(), QStringLiteral("Breite (in m)"));
+        QCOMPARE(feld(fenster.get(), "edt_1")->accessibleName(),
                  QStringLiteral("Berechneter Winkel"));
         for (const char* bild : {"img_1", "img_2", "img_3"}) {
-            QVERIFY2(!element<Bild>(bild)->accessibleName().isEmpty(), bild);
+            QVERIFY2(!element<Bild>(fenster.get(), bild)->accessibleName().isEmpty(), bild);
         }
     }
 
     void tabfolgeUndStartfokus() {
         fenster->anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        QCOMPARE(QApplication::focusWidget(), element<QPushButton>("btn_1"));
+        QCOMPARE(QApplication::focusWidget(), knopf(fenster.get(), "btn_1"));
         QStringList folge;
-        QWidget* w = element<QPushButton>("btn_1");
+        QWidget* w = knopf(fenster.get(), "btn_1");
         for (int i = 0; i < 5; ++i) {
             folge << w->objectName();
             QTest::keyClick(w, Qt::Key_Tab);
             w = QApplication::focusWidget();
         }
         QCOMPARE(folge, QStringList({"btn_1", "edt_1", "edt_2", "edt_3", "btn_2"}));
-        QCOMPARE(w, element<QPushButton>("btn_1"));
+        QCOMPARE(w, knopf(fenster.get(), "btn_1"));
     }
 
     // One click on "Winkel berechnen" with the distance and width typed.
@@ -209,8 +176,8 @@ private slots:
         QFETCH(QString, ergebnis);
         QFETCH(QString, breiteDanach);
         QFETCH(QString, meldung);
-        element<QLineEdit>("edt_3")->setText(abstand);
-        element<QLineEdit>("edt_2")->setText(breite);
+        feld(fenster.get(), "edt_3")->setText(abstand);
+        feld(fenster.get(), "edt_2")->setText(breite);
         Meldungsfaenger faenger;
         klickeBerechnen();
         QCOMPARE(faenger.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
@@ -218,38 +185,38 @@ private slots:
             QCOMPARE(m.titel, QStringLiteral("Quelvo-Brisalo"));
             QCOMPARE(m.format, Qt::PlainText);
         }
-        QCOMPARE(element<QLineEdit>("edt_1")->text(), ergebnis);
-        QCOMPARE(element<QLineEdit>("edt_2")->text(), breiteDanach);
-        QCOMPARE(element<QLineEdit>("edt_3")->text(), abstand);
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);
+        QCOMPARE(feld(fenster.get(), "edt_2")->text(), breiteDanach);
+        QCOMPARE(feld(fenster.get(), "edt_3")->text(), abstand);
     }
 
     // "Breite ?" is wider than the field: its beginning shows, as in a native field.
     void zuLangesErgebnisZeigtSeinenAnfang() {
         klickeBerechnen();
-        QCOMPARE(element<QLineEdit>("edt_1")->cursorPosition(), 0);
+        QCOMPARE(feld(fenster.get(), "edt_1")->cursorPosition(), 0);
     }
 
     void gueltigeBreiteErsetztBreiteFrage() {
         klickeBerechnen();
-        QCOMPARE(element<QLineEdit>("edt_1")->text(), QStringLiteral("Breite ?"));
-        element<QLineEdit>("edt_3")->setText(QStringLiteral("10"));
-        element<QLineEdit>("edt_2")->setText(QStringLiteral("5"));
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), QStringLiteral("Breite ?"));
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
+        feld(fenster.get(), "edt_2")->setText(QStringLiteral("5"));
         klickeBerechnen();
-        QCOMPARE(element<QLineEdit>("edt_1")->text(), QStringLiteral("27"));
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), QStringLiteral("27"));
     }
 
     void nachFehlerWeiterBenutzbar() {
         fenster->anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        element<QLineEdit>("edt_3")->setText(QStringLiteral("abc"));
-        element<QLineEdit>("edt_2")->setText(QStringLiteral("5"));
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("abc"));
+        feld(fenster.get(), "edt_2")->setText(QStringLiteral("5"));
         Meldungsfaenger faenger;
         klickeBerechnen();
         QCOMPARE(faenger.meldungen.size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), fenster.get());
-        element<QLineEdit>("edt_3")->setText(QStringLiteral("10"));
-        QTest::keyClick(element<QPushButton>("btn_1"), Qt::Key_Space);
-        QCOMPARE(element<QLineEdit>("edt_1")->text(), QStringLiteral("27"));
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
+        QTest::keyClick(knopf(fenster.get(), "btn_1"), Qt::Key_Space);
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), QStringLiteral("27"));
         QCOMPARE(faenger.meldungen.size(), 1);
     }
 
@@ -271,12 +238,12 @@ private slots:
         QFETCH(QString, ergebnis);
         fenster->anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        element<QLineEdit>("edt_3")->setText(QStringLiteral("10"));
-        element<QLineEdit>("edt_2")->setText(QStringLiteral("5"));
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
+        feld(fenster.get(), "edt_2")->setText(QStringLiteral("5"));
         QWidget* w = fenster->findChild<QWidget*>(ziel);
         w->setFocus();
         QTest::keyClick(w, Qt::Key(taste));
-        QCOMPARE(element<QLineEdit>("edt_1")->text(), ergebnis);
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);
         QVERIFY(fenster->isVisible());
     }
 
@@ -290,12 +257,12 @@ private slots:
         QFETCH(bool, perKnopf);
         fenster->anzeigen();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-        element<QLineEdit>("edt_3")->setText(QStringLiteral("12"));
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("12"));
         QPointer<Tfrm> beobachtet = fenster.get();
         // Hiding must not end the application even when no other window is visible.
         QTimer::singleShot(0, [&] {
             if (perKnopf) {
-                element<QPushButton>("btn_2")->click();
+                knopf(fenster.get(), "btn_2")->click();
             } else {
                 fenster->windowHandle()->close();
             }
@@ -304,13 +271,14 @@ private slots:
         QCOMPARE(QApplication::exec(), 7);
         QVERIFY(beobachtet);
         QVERIFY(!fenster->isVisible());
-        QCOMPARE(element<QLineEdit>("edt_3")->text(), QStringLiteral("12"));
+        QCOMPARE(feld(fenster.get(), "edt_3")->text(), QStringLiteral("12"));
     }
 
     // img_1's white ground is not drawn: the window colour shows there.
     void diagrammgrundInFensterfarbe() {
         const QImage aufnahme = fenster->grab().toImage();
-        const QPoint untenLinks = element<Bild>("img_1")->geometry().topLeft() + QPoint(0, 131);
+        const QPoint untenLinks =
+            element<Bild>(fenster.get(), "img_1")->geometry().topLeft() + QPoint(0, 131);
         QCOMPARE(aufnahme.pixel(untenLinks), fenster->palette().color(QPalette::Window).rgb());
     }
 };

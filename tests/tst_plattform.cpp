@@ -57,10 +57,7 @@ class TestPlattform : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        Fenster::setFehlerBeimAufbau(QString());
-        setDezimaltrenner(U'.');
-    }
+    void cleanup() { setDezimaltrenner(U'.'); }
 
     void rundung_data() {
         QTest::addColumn<int>("a");
@@ -294,11 +291,12 @@ private slots:
         }
     }
 
-    void aufbaufehlerAufWunsch() {
-        Fenster::setFehlerBeimAufbau(QStringLiteral("probe"));
-        QVERIFY_THROWS_EXCEPTION(Exception, Probefenster(QStringLiteral("losClick")));
-        Fenster::setFehlerBeimAufbau(QStringLiteral("anderes"));
+    // A window whose construction fails leaves no window behind; the next one builds.
+    void aufbaufehlerLaesstKeinFensterZurueck() {
+        QVERIFY_THROWS_EXCEPTION(Exception, Probefenster(QStringLiteral("losKlick")));
+        QCOMPARE(fensterVomTyp<Fenster>().size(), 0);
         Probefenster fenster(QStringLiteral("losClick"));
+        QCOMPARE(fensterVomTyp<Fenster>(), QList<Fenster*>{&fenster});
     }
 
     void dialograhmen() {

@@ -1,9 +1,11 @@
+#include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
 #include "Formular/Formular.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Startformular/Startformular.h"
 #include "Steuerung/Steuerung.h"
+#include "ui_Startformular.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,12 +17,7 @@
 namespace {
 
 Tfrm* rechnerfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* f = dynamic_cast<Tfrm*>(w)) {
-            return f;
-        }
-    }
-    return nullptr;
+    return fensterVomTyp<Tfrm>().value(0);
 }
 
 } // namespace
@@ -33,14 +30,6 @@ class TestStartformular : public QObject {
 
 private:
     TfrmStart* fenster = nullptr;
-
-    template <class T> T* element(const char* name) {
-        auto* gefunden = fenster->findChild<T*>(QLatin1String(name));
-        if (gefunden == nullptr) {
-            qFatal("component %s missing", name);
-        }
-        return gefunden;
-    }
 
     void zeigen() {
         fenster->show();
@@ -61,51 +50,26 @@ private slots:
     void cleanup() {
         delete fenster->steuerung;
         delete fenster;
-        Fenster::setFehlerBeimAufbau(QString());
+        rechnerScheitert = false;
         setDezimaltrenner(U'.');
     }
 
     void layout_data() {
         layoutSpalten();
-        layoutZeile("bild_1", "Bild", {9, 9, 184, 84}, {7, 7, 138, 63});
-        layoutZeile("lbl_1", "QLabel", {201, 9, 90, 16}, {151, 7, 67, 12}, "QUELVO GmbH");
-        layoutZeile("lbl_2", "QLabel", {201, 27, 83, 16}, {151, 20, 62, 12}, "Postfach 47");
-        layoutZeile("lbl_3", "QLabel", {201, 46, 116, 16}, {151, 35, 87, 12}, "99999 Musterort");
-        layoutZeile("lbl_4", "QLabel", {201, 64, 97, 16}, {151, 48, 73, 12}, "030 23125-417");
-        layoutZeile("lbl_5", "QLabel", {201, 82, 91, 16}, {151, 62, 68, 12}, "quelvo.example");
-        layoutZeile("lbl_6", "QLabel", {238, 338, 78, 16}, {179, 254, 58, 12}, "© QUELVO");
-        layoutZeile("lbl_7", "QLabel", {9, 247, 240, 16}, {7, 185, 180, 12},
-                    "Stimmen Sie dieser Vereinbarung zu ?");
-        layoutZeile("btnStart", "QPushButton", {9, 265, 86, 29}, {7, 199, 64, 22}, "Akzeptieren");
-        layoutZeile("btnEnde", "QPushButton", {229, 265, 85, 29}, {172, 199, 64, 22}, "Ablehnen");
-        layoutZeile("btnBeenden", "QPushButton", {9, 302, 303, 28}, {7, 227, 227, 21},
-                    "Programm beenden");
-        layoutZeile("Memo1", "QPlainTextEdit", {9, 101, 303, 138}, {7, 76, 227, 103});
+        layoutZeile("bild_1", "Bild");
+        layoutZeile("lbl_1", "QLabel", "QUELVO GmbH");
+        layoutZeile("lbl_2", "QLabel", "Postfach 47");
+        layoutZeile("lbl_3", "QLabel", "99999 Musterort");
+        layoutZeile("lbl_4", "QLabel", "030 23125-417");
+        layoutZeile("lbl_5", "QLabel", "quelvo.example");
+        layoutZeile("lbl_6", "QLabel", "© QUELVO");
+        layoutZeile("lbl_7", "QLabel", "Stimmen Sie dieser Vereinbarung zu ?");
+        layoutZeile("btnStart", "QPushButton", "Akzeptieren");
+        layoutZeile("btnEnde", "QPushButton", "Ablehnen");
+        layoutZeile("btnBeenden", "QPushButton", "Programm beenden");
+        layoutZeile("Memo1", "QPlainTextEdit");
     }
-    void layout() {
-        QFETCH(QString, name);
-        QFETCH(QString, art);
-        QFETCH(QRect, geometrie);
-        QFETCH(QString, text);
-        QWidget* w = fenster->findChild<QWidget*>(name);
-        QVERIFY(w != nullptr);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            // A label may grow to the right so its text is never cut off.
-            QCOMPARE(label->text(), text);
-            QCOMPARE(w->pos(), geometrie.topLeft());
-            QCOMPARE(w->height(), geometrie.height());
-            QVERIFY(w->width() >= geometrie.width());
-            QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
-            return;
-        }
-        QCOMPARE(w->geometry(), geometrie);
-        if (auto* knopf = qobject_cast<QPushButton*>(w)) {
-            QCOMPARE(knopf->text(), text);
-            QVERIFY(knopf->isEnabled());
-            QVERIFY(!knopf->isDefault());
-        }
-    }
+    void layout() { pruefeLayoutzeile<Ui::frmStart>(fenster); }
 
     // Also after labels have grown to their texts.
     void nichtsUeberlapptUndAllesImFenster() {
@@ -123,16 +87,17 @@ private slots:
     void fensterUndSchriften() {
         const bool klein = ppi() == 96;
         QCOMPARE(fenster->windowTitle(), QStringLiteral("QUELVO Brisalo V2.0"));
-        QCOMPARE(fenster->size(), klein ? QSize(245, 267) : QSize(327, 356));
+        const QSize entworfen = Entwurf<Ui::frmStart>().groesse();
+        QCOMPARE(fenster->size(), nachPpi(entworfen));
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
         QCOMPARE(fenster->pos(), QPoint(346, 218));
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
-        QCOMPARE(element<QPlainTextEdit>("Memo1")->font().pixelSize(), klein ? 10 : 13);
-        QCOMPARE(element<Bild>("bild_1")->anzeige().size(), QSize(160, 53));
+        QCOMPARE(element<QPlainTextEdit>(fenster, "Memo1")->font().pixelSize(), klein ? 10 : 13);
+        QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(), QSize(160, 53));
     }
 
     void vereinbarungstext() {
-        auto* memo = element<QPlainTextEdit>("Memo1");
+        auto* memo = element<QPlainTextEdit>(fenster, "Memo1");
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -149,13 +114,13 @@ private slots:
     }
 
     void zugaenglicheNamen() {
-        QVERIFY(!element<Bild>("bild_1")->accessibleName().isEmpty());
-        QVERIFY(!element<QPlainTextEdit>("Memo1")->accessibleName().isEmpty());
+        QVERIFY(!element<Bild>(fenster, "bild_1")->accessibleName().isEmpty());
+        QVERIFY(!element<QPlainTextEdit>(fenster, "Memo1")->accessibleName().isEmpty());
     }
 
     void tabfolgeUndStartfokus() {
         zeigen();
-        QCOMPARE(QApplication::focusWidget(), element<QPushButton>("btnStart"));
+        QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnStart"));
         QStringList folge;
         QWidget* w = QApplication::focusWidget();
         for (int i = 0; i < 4; ++i) {
@@ -180,9 +145,9 @@ private slots:
         zeigen();
         aktion(fenster);
         QVERIFY(fenster->steuerung != nullptr);
-        QVERIFY(!element<QPushButton>("btnStart")->isEnabled());
-        QVERIFY(!element<QPushButton>("btnEnde")->isEnabled());
-        QVERIFY(element<QPushButton>("btnBeenden")->isEnabled());
+        QVERIFY(!knopf(fenster, "btnStart")->isEnabled());
+        QVERIFY(!knopf(fenster, "btnEnde")->isEnabled());
+        QVERIFY(knopf(fenster, "btnBeenden")->isEnabled());
         QVERIFY(fenster->isVisible());
         QCOMPARE(fenster->pos(), QPoint(346, 218));
         Tfrm* rechner = rechnerfenster();
@@ -193,27 +158,27 @@ private slots:
         // Active again, the agreement window's focus is on its first enabled button.
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
-        QCOMPARE(QApplication::focusWidget(), element<QPushButton>("btnBeenden"));
+        QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnBeenden"));
     }
 
     void rechnerNichtZuErzeugen() {
         zeigen();
-        Fenster::setFehlerBeimAufbau(QStringLiteral("frm"));
+        rechnerScheitert = true;
         Meldungsfaenger faenger;
-        element<QPushButton>("btnStart")->click();
+        knopf(fenster, "btnStart")->click();
         QCOMPARE(faenger.texte(), QStringList{"Das Fenster 'frm' kann nicht erzeugt werden."});
         QCOMPARE(fenster->steuerung, nullptr);
         QCOMPARE(rechnerfenster(), nullptr);
-        QVERIFY(!element<QPushButton>("btnStart")->isEnabled());
-        QVERIFY(!element<QPushButton>("btnEnde")->isEnabled());
+        QVERIFY(!knopf(fenster, "btnStart")->isEnabled());
+        QVERIFY(!knopf(fenster, "btnEnde")->isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), fenster);
-        QCOMPARE(QApplication::focusWidget(), element<QPushButton>("btnBeenden"));
+        QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnBeenden"));
     }
 
     void escapeTutNichts() {
         zeigen();
-        QTest::keyClick(element<QPushButton>("btnStart"), Qt::Key_Escape);
-        QTest::keyClick(element<QPlainTextEdit>("Memo1"), Qt::Key_Return);
+        QTest::keyClick(knopf(fenster, "btnStart"), Qt::Key_Escape);
+        QTest::keyClick(element<QPlainTextEdit>(fenster, "Memo1"), Qt::Key_Return);
         QVERIFY(fenster->isVisible());
         QCOMPARE(fenster->steuerung, nullptr);
     }
@@ -238,7 +203,7 @@ private slots:
         QFETCH(Aktion, aktion);
         zeigen();
         if (vorherAkzeptieren) {
-            element<QPushButton>("btnStart")->click();
+            knopf(fenster, "btnStart")->click();
             QVERIFY(rechnerfenster()->isVisible());
         }
         QTimer::singleShot(0, [&] { aktion(fenster); });

@@ -1,3 +1,4 @@
+#include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
 #include "Formular/Formular.h"
@@ -10,13 +11,7 @@ namespace {
 
 // The calculator windows that exist right now.
 QList<Tfrm*> rechnerfenster() {
-    QList<Tfrm*> liste;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* f = dynamic_cast<Tfrm*>(w)) {
-            liste << f;
-        }
-    }
-    return liste;
+    return fensterVomTyp<Tfrm>();
 }
 
 } // namespace
@@ -26,7 +21,7 @@ class TestSteuerung : public QObject {
 
 private slots:
     void cleanup() {
-        Fenster::setFehlerBeimAufbau(QString());
+        rechnerScheitert = false;
         QCOMPARE(rechnerfenster().size(), 0);
     }
 
@@ -64,7 +59,7 @@ private slots:
     }
 
     void fehlerBeimErzeugenDesFenstersGehtHinaus() {
-        Fenster::setFehlerBeimAufbau(QStringLiteral("frm"));
+        rechnerScheitert = true;
         try {
             Steuerung steuerung;
             QFAIL("the controller must not exist without its window");

@@ -30,34 +30,6 @@ namespace {
 
 constexpr qint64 zeitbudgetMs = 45'000;
 
-// Records every message box the moment it shows and presses its OK at once, from
-// inside the box's own event loop.
-class Meldungswaechter : public QObject {
-public:
-    QList<Meldung> meldungen;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (box != nullptr && ereignis->type() == QEvent::Show) {
-            meldungen.append({box->windowTitle(), box->text(), box->icon(),
-                              static_cast<int>(box->buttons().size()), box->textFormat(),
-                              box->windowModality()});
-            QMetaObject::invokeMethod(
-                box,
-                [box] {
-                    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                        ok->click();
-                    } else {
-                        box->close();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 // Texts a person might type or paste, from the plausible to the hostile.
 class Textquelle {
 public:
@@ -252,12 +224,9 @@ private:
     void pruefeRegeln(const QString& wo);
     void drueckeKnopf(QPushButton* knopf, const std::function<void()>& druecken, bool drueckt,
                       bool& rechnet);
-    static QList<Tfrm*> alleRechner();
     QList<QWidget*> sichtbareFenster() const;
-    QPushButton* knopf(QWidget* fenster, const char* name) const;
-    QLineEdit* feld(const char* name) const;
 
-    Meldungswaechter waechter_;
+    Meldungsfaenger waechter_;
     std::mt19937 zufall_;
     std::optional<Textquelle> texte_;
     Lauf lauf_;
@@ -267,7 +236,6 @@ private:
 };
 
 void tst_zufall::initTestCase() {
-    qApp->installEventFilter(&waechter_);
     // The offscreen platform lacks raise() and size hints, and text from far
     // Unicode planes makes the font fallback report scripts it cannot shape:
     // notes about the test's surroundings that would flood the log.
@@ -353,22 +321,6 @@ QList<QWidget*> tst_zufall::sichtbareFenster() const {
     return fenster;
 }
 
-QPushButton* tst_zufall::knopf(QWidget* fenster, const char* name) const {
-    auto* k = fenster->findChild<QPushButton*>(QLatin1String(name));
-    if (k == nullptr) {
-        qFatal("Knopf %s fehlt", name);
-    }
-    return k;
-}
-
-QLineEdit* tst_zufall::feld(const char* name) const {
-    auto* f = lauf_.rechner->findChild<QLineEdit*>(QLatin1String(name));
-    if (f == nullptr) {
-        qFatal("Feld %s fehlt", name);
-    }
-    return f;
-}
-
 void tst_zufall::schritt(int nummer) {
     // Weighted so that a run lasts: most actions go to the calculator while it is
     // open, and the actions that end a run are rare.
@@ -389,7 +341,7 @@ void tst_zufall::schritt(int nummer) {
             QTest::mouseClick(memo->viewport(), Qt::LeftButton);
             break;
         }
-        QLineEdit* f = feld(texte_->zahl(0, 1) ? "edt_2" : "edt_3");
+        QLineEdit* f = feld(lauf_.rechner, texte_->zahl(0, 1) ? "edt_2" : "edt_3");
         const QString text = texte_->naechster();
         letzteAktion_ = QStringLiteral("%1 in %2: %3 Zeichen „%4“")
                             .arg(aktion == Aktion::tippen ? u"Tippen" : u"Einfügen")
@@ -458,16 +410,6 @@ void tst_zufall::schritt(int nummer) {
     pruefeRegeln(wo);
 }
 
-QList<Tfrm*> tst_zufall::alleRechner() {
-    QList<Tfrm*> liste;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = dynamic_cast<Tfrm*>(w)) {
-            liste << t;
-        }
-    }
-    return liste;
-}
-
 // Presses the button through druecken() (a click or a key) and checks what the
 // program must do then. rechnet tells whether it was "Winkel berechnen" that
 // computed; its message boxes are checked here.
@@ -482,9 +424,9 @@ void tst_zufall::drueckeKnopf(QPushButton* knopf, const std::function<void()>& d
     std::optional<Winkelergebnis> ergebnis;
     QString fehlertext, abstand, breite, winkel;
     if (rechnet) {
-        abstand = feld("edt_3")->text();
-        breite = feld("edt_2")->text();
-        winkel = feld("edt_1")->text();
+        abstand = feld(lauf_.rechner, "edt_3")->text();
+        breite = feld(lauf_.rechner, "edt_2")->text();
+        winkel = feld(lauf_.rechner, "edt_1")->text();
         try {
             ergebnis = berechneWinkel(abstand.toStdString(), breite.toStdString());
         } catch (const Exception& e) {
@@ -503,10 +445,10 @@ void tst_zufall::drueckeKnopf(QPushButton* knopf, const std::function<void()>& d
         if (ergebnis) {
             QVERIFY2(waechter_.meldungen.size() == meldungenVorher,
                      (wo + ": Meldung ohne Fehler").constData());
-            QCOMPARE(feld("edt_1")->text(), ergebnis->istBreiteNull()
-                                                ? QStringLiteral("Breite ?")
-                                                : QString::number(ergebnis->winkel()));
-            QCOMPARE(feld("edt_2")->text(),
+            QCOMPARE(feld(lauf_.rechner, "edt_1")->text(),
+                     ergebnis->istBreiteNull() ? QStringLiteral("Breite ?")
+                                               : QString::number(ergebnis->winkel()));
+            QCOMPARE(feld(lauf_.rechner, "edt_2")->text(),
                      ergebnis->istBreiteNull() ? QStringLiteral(" 0 ") : breite);
         } else {
             QVERIFY2(waechter_.meldungen.size() == meldungenVorher + 1,
@@ -517,16 +459,16 @@ void tst_zufall::drueckeKnopf(QPushButton* knopf, const std::function<void()>& d
             QCOMPARE(m.format, Qt::PlainText);
             QCOMPARE(m.modalitaet, Qt::ApplicationModal);
             QCOMPARE(m.knoepfe, 1);
-            QCOMPARE(feld("edt_1")->text(), winkel);
-            QCOMPARE(feld("edt_2")->text(), breite);
+            QCOMPARE(feld(lauf_.rechner, "edt_1")->text(), winkel);
+            QCOMPARE(feld(lauf_.rechner, "edt_2")->text(), breite);
         }
-        QCOMPARE(feld("edt_3")->text(), abstand);
+        QCOMPARE(feld(lauf_.rechner, "edt_3")->text(), abstand);
     } else if (name == QLatin1String("btn_2")) {
         lauf_.rechnerVerborgen = true;
     } else if (name == QLatin1String("btnStart")) {
         QVERIFY2(!lauf_.angenommen, (wo + ": zweimal angenommen").constData());
         lauf_.angenommen = true;
-        const QList<Tfrm*> rechner = alleRechner();
+        const QList<Tfrm*> rechner = fensterVomTyp<Tfrm>();
         QVERIFY2(rechner.size() == 1,
                  (wo + ": " + QByteArray::number(rechner.size()) + " Rechner").constData());
         lauf_.rechner = rechner.first();
@@ -550,11 +492,11 @@ void tst_zufall::pruefeRegeln(const QString& wo) {
     QCOMPARE(knopf(start, "btnEnde")->isEnabled(), !lauf_.angenommen);
     QVERIFY2(knopf(start, "btnBeenden")->isEnabled(), ort);
 
-    QCOMPARE(alleRechner().size(), lauf_.angenommen ? 1 : 0);
+    QCOMPARE(fensterVomTyp<Tfrm>().size(), lauf_.angenommen ? 1 : 0);
     if (lauf_.rechner) {
         QVERIFY2(lauf_.rechner->isEnabled(), ort);
         QCOMPARE(lauf_.rechner->isVisible(), !lauf_.rechnerVerborgen);
-        QVERIFY2(feld("edt_1")->isReadOnly(), ort);
+        QVERIFY2(feld(lauf_.rechner, "edt_1")->isReadOnly(), ort);
     }
     if (QWidget* fokus = QApplication::focusWidget()) {
         QVERIFY2(fokus->isEnabled(),
