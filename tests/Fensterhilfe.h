@@ -149,22 +149,18 @@ private:
     Ui ui_;
 };
 
-// The layout tables: a row per component with its class and its caption or text.
+// The layout tables: a row per component, tagged with its name, with its class
+// and its caption or text.
 inline void layoutSpalten() {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("text");
-}
-
-inline void layoutZeile(const char* name, const char* art, const QString& text = QString()) {
-    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(art) << text;
 }
 
 // One row of a layout table against the window: class, text, and the designed
 // geometry scaled to this screen. A label may grow to the right so that its text
 // is never cut off, unless it keeps its width and narrows its blanks instead.
 template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltBreite = false) {
-    QFETCH(QString, name);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     QFETCH(QString, art);
     QFETCH(QString, text);
     const QRect geometrie = nachPpi(Entwurf<Ui>().geometrie(name));

@@ -36,27 +36,37 @@ private slots:
     void layout_data() {
         layoutSpalten();
         // In drawing order: pictures, labels and the bevel first, buttons and fields above.
-        layoutZeile("img_1", "Bild");
-        layoutZeile("lbl_1", "QLabel", "Abstand (in m)");
-        layoutZeile("lbl_2", "QLabel", " Breite (in m)");
-        layoutZeile("lbl_3", "QLabel", "Berechneter Winkel (Toleranz  +- 1°) ");
-        layoutZeile("img_2", "Bild");
-        layoutZeile("Bevel1", "Rahmen");
-        layoutZeile("img_3", "Bild");
-        layoutZeile(
-            "lbl_5", "QLabel",
-            "8° Tele             15° Tele                30°           60° Weit         90° "
-            "Weit");
-        layoutZeile("lbl_7", "QLabel", "Grad");
-        layoutZeile("Label1", "QLabel", "Geben Sie den Abstand und Breite in Meter ein:");
-        layoutZeile("btn_1", "QPushButton", "Winkel berechnen");
-        layoutZeile("edt_1", "QLineEdit", "0");
-        layoutZeile("edt_2", "QLineEdit", "0");
-        layoutZeile("edt_3", "QLineEdit", "0");
-        layoutZeile("btn_2", "QPushButton", "Beenden");
+        QTest::newRow("img_1") << "Bild" << QString();
+        QTest::newRow("lbl_1") << "QLabel"
+                               << "Abstand (in m)";
+        QTest::newRow("lbl_2") << "QLabel"
+                               << " Breite (in m)";
+        QTest::newRow("lbl_3") << "QLabel"
+                               << "Berechneter Winkel (Toleranz  +- 1°) ";
+        QTest::newRow("img_2") << "Bild" << QString();
+        QTest::newRow("Bevel1") << "Rahmen" << QString();
+        QTest::newRow("img_3") << "Bild" << QString();
+        QTest::newRow("lbl_5")
+            << "QLabel"
+            << "8° Tele             15° Tele                30°           60° Weit         90° "
+               "Weit";
+        QTest::newRow("lbl_7") << "QLabel"
+                               << "Grad";
+        QTest::newRow("Label1") << "QLabel"
+                                << "Geben Sie den Abstand und Breite in Meter ein:";
+        QTest::newRow("btn_1") << "QPushButton"
+                               << "Winkel berechnen";
+        QTest::newRow("edt_1") << "QLineEdit"
+                               << "0";
+        QTest::newRow("edt_2") << "QLineEdit"
+                               << "0";
+        QTest::newRow("edt_3") << "QLineEdit"
+                               << "0";
+        QTest::newRow("btn_2") << "QPushButton"
+                               << "Beenden";
     }
     void layout() {
-        QFETCH(QString, name);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
         // The sample strip's captions, placed by blanks, keep their width.
         pruefeLayoutzeile<Ui::frm>(fenster.get(), name == "lbl_5");
         if (auto* f = fenster->findChild<QLineEdit*>(name)) {

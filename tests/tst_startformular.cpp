@@ -56,18 +56,28 @@ private slots:
 
     void layout_data() {
         layoutSpalten();
-        layoutZeile("bild_1", "Bild");
-        layoutZeile("lbl_1", "QLabel", "QUELVO GmbH");
-        layoutZeile("lbl_2", "QLabel", "Postfach 47");
-        layoutZeile("lbl_3", "QLabel", "99999 Musterort");
-        layoutZeile("lbl_4", "QLabel", "030 23125-417");
-        layoutZeile("lbl_5", "QLabel", "quelvo.example");
-        layoutZeile("lbl_6", "QLabel", "© QUELVO");
-        layoutZeile("lbl_7", "QLabel", "Stimmen Sie dieser Vereinbarung zu ?");
-        layoutZeile("btnStart", "QPushButton", "Akzeptieren");
-        layoutZeile("btnEnde", "QPushButton", "Ablehnen");
-        layoutZeile("btnBeenden", "QPushButton", "Programm beenden");
-        layoutZeile("Memo1", "QPlainTextEdit");
+        QTest::newRow("bild_1") << "Bild" << QString();
+        QTest::newRow("lbl_1") << "QLabel"
+                               << "QUELVO GmbH";
+        QTest::newRow("lbl_2") << "QLabel"
+                               << "Postfach 47";
+        QTest::newRow("lbl_3") << "QLabel"
+                               << "99999 Musterort";
+        QTest::newRow("lbl_4") << "QLabel"
+                               << "030 23125-417";
+        QTest::newRow("lbl_5") << "QLabel"
+                               << "quelvo.example";
+        QTest::newRow("lbl_6") << "QLabel"
+                               << "© QUELVO";
+        QTest::newRow("lbl_7") << "QLabel"
+                               << "Stimmen Sie dieser Vereinbarung zu ?";
+        QTest::newRow("btnStart") << "QPushButton"
+                                  << "Akzeptieren";
+        QTest::newRow("btnEnde") << "QPushButton"
+                                 << "Ablehnen";
+        QTest::newRow("btnBeenden") << "QPushButton"
+                                    << "Programm beenden";
+        QTest::newRow("Memo1") << "QPlainTextEdit" << QString();
     }
     void layout() { pruefeLayoutzeile<Ui::frmStart>(fenster); }
 
