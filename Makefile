@@ -1,11 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
 # Every target installs what it needs first (scripts/install-deps).
 
+# Every build is configured through a preset of CMakePresets.json, which also
+# names these directories.
 BUILD       := build
 ASAN_BUILD  := build-asan
 FUZZ_BUILD  := build-fuzz
-GENERATOR   := -G Ninja
-CMAKE_FLAGS := $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON
+BENCH_BUILD := build-bench
 
 .PHONY: all deps build run test test-asan test-fuzz fuzz bench bilder package test-package clean
 
@@ -15,41 +16,40 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD)
+	cmake --preset default
+	cmake --build --preset default
 
 run: build
 	$(BUILD)/Programm/quelvo-brisalo
 
 test: build test-asan test-fuzz
-	cd $(BUILD) && ctest --output-on-failure
+	ctest --preset default
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DQB_SANITIZE=ON
-	cmake --build $(ASAN_BUILD)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -LE no-asan
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
 test-fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON -DQB_FUZZ=ON
-	cmake --build $(FUZZ_BUILD)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 # The same fuzzer for longer (FUZZ_SECONDS, ten minutes by default), growing the
 # corpus in $(FUZZ_BUILD)/fuzz/korpus across runs.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON -DQB_FUZZ=ON
-	cmake --build $(FUZZ_BUILD)
+	cmake --preset fuzz
+	cmake --build --preset fuzz
 	cd $(FUZZ_BUILD)/fuzz && ./fuzz_winkelberechnung -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
 
 # The computation's benchmark, then start-up time and memory against an empty Qt window
 # and the click-to-result time (bench/start.sh), built for Release in a directory of its own.
-BENCH_BUILD := build-bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQB_WARNINGS_AS_ERRORS=ON
+	cmake --preset bench
 	cmake --build $(BENCH_BUILD) --target rechenzeit quelvo-brisalo startuhr leerfenster klickzeit
 	$(BENCH_BUILD)/bench/Rechenzeit/rechenzeit
 	bench/start.sh $(BENCH_BUILD)
@@ -68,7 +68,7 @@ test-package: package
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
 bilder: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset default
 	cmake --build $(BUILD) --target bilder-erzeugen
 	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder
 
