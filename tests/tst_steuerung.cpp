@@ -7,27 +7,18 @@
 
 #include <QPushButton>
 
-namespace {
-
-// The calculator windows that exist right now.
-QList<Tfrm*> rechnerfenster() {
-    return fensterVomTyp<Tfrm>();
-}
-
-} // namespace
-
 class TestSteuerung : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup() {
         rechnerScheitert = false;
-        QCOMPARE(rechnerfenster().size(), 0);
+        QCOMPARE(fensterVomTyp<Tfrm>().size(), 0);
     }
 
     void zeigtDasRechnerfensterAn() {
         auto* steuerung = new Steuerung;
-        const QList<Tfrm*> fenster = rechnerfenster();
+        const QList<Tfrm*> fenster = fensterVomTyp<Tfrm>();
         QCOMPARE(fenster.size(), 1);
         Tfrm* f = fenster.first();
         QCOMPARE(f->parent(), nullptr);
@@ -44,7 +35,7 @@ private slots:
     // (AddressSanitizer reports a second destruction, LeakSanitizer a missing one).
     void abbauVonDerSteuerung() {
         auto* steuerung = new Steuerung;
-        QPointer<Tfrm> fenster = rechnerfenster().value(0);
+        QPointer<Tfrm> fenster = fensterVomTyp<Tfrm>().value(0);
         QVERIFY(fenster);
         delete steuerung;
         QVERIFY(!fenster);
@@ -52,10 +43,10 @@ private slots:
 
     void abbauVomFenster() {
         new Steuerung;
-        QPointer<Tfrm> fenster = rechnerfenster().value(0);
+        QPointer<Tfrm> fenster = fensterVomTyp<Tfrm>().value(0);
         QVERIFY(fenster);
         delete fenster.data();
-        QCOMPARE(rechnerfenster().size(), 0);
+        QCOMPARE(fensterVomTyp<Tfrm>().size(), 0);
     }
 
     void fehlerBeimErzeugenDesFenstersGehtHinaus() {
