@@ -1,7 +1,7 @@
 // The decimal separator that number texts are read with. It comes from the
 // user's locale when the program starts and again when the system settings
-// change (the window platform calls dezimaltrennerNeuLesen() then); tests set
-// it directly. One Unicode character, never more.
+// change (the window platform calls dezimaltrennerNeuLesen() then);
+// setDezimaltrenner() sets a given one. One Unicode character, never more.
 #pragma once
 
 // The separator in use. Until it is set or read, the locale's.
