@@ -59,12 +59,12 @@ package: build
 	rm -f $(BUILD)/quelvo-brisalo_*.deb
 	cd $(BUILD) && cpack -G DEB
 
-# Starts the program installed into a scratch root with the source tree hidden; then
-# installs the package on this machine, starts and quits the installed program under Xvfb,
-# and removes the package again.
+# Starts the program installed into a scratch root with the source tree hidden; then checks
+# the package with lintian and hardening-check, installs it on this machine, starts and quits
+# the installed program under Xvfb, reads its manual pages, and removes the package again.
 test-package: package
 	scripts/check-install-tree $(BUILD)
-	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb
+	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
 bilder: deps

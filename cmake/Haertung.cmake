@@ -1,0 +1,57 @@
+# Hardening: the flags Debian builds every package with, read from dpkg-buildflags with
+# all of its hardening features on (stack protector, fortify, format checks, RELRO, BIND_NOW,
+# PIE); without dpkg-buildflags, the same set as Debian 12 gives it. Optimisation, debug
+# information and path mapping stay with CMAKE_BUILD_TYPE, so those flags are left out.
+#
+# _FORTIFY_SOURCE needs optimisation (glibc warns without it), so only the optimising build
+# types get it; the sanitizer and fuzz builds leave it out, as the fortified wrappers would
+# check memory accesses in place of AddressSanitizer and hide them from it.
+#
+# No -fcf-protection: Debian 12's C start files carry no CET marks, so the linker drops the
+# mark from the program and the flag would only add instructions. Where dpkg-buildflags
+# gives it (later Debian releases), it comes with the flags read here.
+include_guard(GLOBAL)
+include(CheckPIESupported)
+
+set(QB_HAERTUNG_CPPFLAGS -Wdate-time -D_FORTIFY_SOURCE=2)
+set(QB_HAERTUNG_CXXFLAGS -fstack-protector-strong -Wformat -Werror=format-security)
+set(QB_HAERTUNG_LDFLAGS -Wl,-z,relro -Wl,-z,now)
+
+find_program(QB_DPKG_BUILDFLAGS dpkg-buildflags)
+if(QB_DPKG_BUILDFLAGS)
+    foreach(art CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                ${QB_DPKG_BUILDFLAGS} --get ${art}
+            OUTPUT_VARIABLE qb_flags OUTPUT_STRIP_TRAILING_WHITESPACE
+            RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "dpkg-buildflags --get ${art} failed")
+        endif()
+        separate_arguments(qb_flags UNIX_COMMAND "${qb_flags}")
+        list(FILTER qb_flags EXCLUDE REGEX "^-(g|O).*|^-f(file|debug|macro)-prefix-map=")
+        set(QB_HAERTUNG_${art} ${qb_flags})
+    endforeach()
+endif()
+
+if(QB_SANITIZE OR QB_FUZZ)
+    list(FILTER QB_HAERTUNG_CPPFLAGS EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+endif()
+foreach(flag IN LISTS QB_HAERTUNG_CPPFLAGS)
+    if(flag MATCHES "^-D_FORTIFY_SOURCE")
+        add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>)
+    else()
+        add_compile_options(${flag})
+    endif()
+endforeach()
+add_compile_options(${QB_HAERTUNG_CXXFLAGS})
+add_link_options(${QB_HAERTUNG_LDFLAGS})
+
+# Position-independent executables, also where the compiler does not default to them.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+check_pie_supported()
+
+set(qb_flags ${QB_HAERTUNG_CPPFLAGS} ${QB_HAERTUNG_CXXFLAGS} ${QB_HAERTUNG_LDFLAGS})
+list(JOIN qb_flags " " qb_flags)
+message(STATUS "Hardening: ${qb_flags}, PIE")
+unset(qb_flags)
