@@ -12,7 +12,7 @@ namespace {
 
 QIcon programmsymbol() {
     QIcon symbol;
-    for (int groesse : {16, 32, 48, 64, 128}) {
+    for (int groesse : {16, 32, 48, 64}) {
         symbol.addFile(QStringLiteral(":/symbol/quelvo-brisalo-%1.png").arg(groesse),
                        QSize(groesse, groesse));
     }

@@ -49,7 +49,7 @@ MELDUNG_TITEL = "Quelvo-Brisalo"
 # program's icon, the pictures the desktop entry installs, in these sizes.
 FENSTERKLASSE = '"quelvo-brisalo", "quelvo-brisalo"'
 SYMBOLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Bilder", "icons")
-SYMBOLGROESSEN = (16, 32, 48, 64, 128)
+SYMBOLGROESSEN = (16, 32, 48, 64)
 
 # The layouts above are drawn for 120 ppi; elsewhere every edge and the client size
 # scale by the window font's measured line height / 16. Measured here: Liberation
