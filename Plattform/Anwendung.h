@@ -4,6 +4,7 @@
 // Handlers run inside geschuetzt(), so no error ever unwinds through Qt's frames.
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -26,9 +27,19 @@ Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
 // ")", a blank and the empty text get none.
 QString mitSchlusspunkt(const QString& meldung);
 
+// The Qt platform plugin to run on, from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
+// and XDG_SESSION_TYPE. A platform the user chose is kept. Otherwise an X display,
+// XWayland's too, gives "xcb": only there do the windows keep their designed
+// places and dialog border. Wayland alone gives "wayland". Empty: neither is
+// there, and Qt's own default will find no display.
+QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
+                       const QByteArray& waylandAnzeige, const QByteArray& sitzungsart);
+
 class Anwendung {
 public:
     // Only the program name reaches Qt: no command-line option changes behaviour.
+    // When no display can be opened, says so in one line on stderr and ends the
+    // process with exit code 1.
     explicit Anwendung(const char* programmname);
     ~Anwendung();
     Anwendung(const Anwendung&) = delete;

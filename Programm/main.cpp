@@ -1,14 +1,35 @@
-// The entry point: the application object, its title, the agreement window as
-// main window, the message loop. The command line is never read, and the exit
-// code is 0 however the run ends.
+// The entry point: the application object, its title and icon, the agreement
+// window as main window, the message loop. The command line is never read. The
+// exit code is 0 however a run ends; only a program that could open no display
+// at all ends with 1 (see Anwendung).
 #include "Plattform/Anwendung.h"
 #include "Startformular/Startformular.h"
 
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+QIcon programmsymbol() {
+    QIcon symbol;
+    for (int groesse : {16, 32, 48, 64}) {
+        symbol.addFile(QStringLiteral(":/symbol/quelvo-brisalo-%1.png").arg(groesse),
+                       QSize(groesse, groesse));
+    }
+    return symbol;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // The desktop entry's name: Wayland compositors and task bars match the
+    // windows to the entry, and so to its name and icon, by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quelvo.brisalo"));
     try {
         Anwendung anwendung(argc > 0 ? argv[0] : nullptr);
         geschuetzt([&] {
             anwendung.setTitel(QStringLiteral("Quelvo-Brisalo"));
+            QApplication::setWindowIcon(programmsymbol());
             anwendung.createForm(frmStart);
             anwendung.run();
         });

@@ -17,6 +17,12 @@ TfrmStart::TfrmStart() : ui(std::make_unique<Ui::frmStart>()) {
 TfrmStart::~TfrmStart() = default;
 
 void TfrmStart::clickStart() {
+    // No focused control until the window is active again, when Qt gives the
+    // focus to the first enabled one. Disabling the focused button would move
+    // the focus on at once, and a second Enter would press "Programm beenden".
+    if (QWidget* fokus = focusWidget()) {
+        fokus->clearFocus();
+    }
     ui->btnStart->setEnabled(false);
     ui->btnEnde->setEnabled(false);
     steuerung = new Steuerung;

@@ -171,6 +171,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnBeenden"));
     }
 
+    // Keys reach the window as the window system delivers them: to its focused
+    // control, if it has one. Until it is active again, it has none.
+    void nachDemAkzeptierenOhneFokus_data() {
+        QTest::addColumn<Qt::Key>("taste");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Leertaste") << Qt::Key_Space;
+    }
+    void nachDemAkzeptierenOhneFokus() {
+        QFETCH(Qt::Key, taste);
+        zeigen();
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+        QVERIFY(fenster->steuerung != nullptr);
+        QCOMPARE(fenster->focusWidget(), nullptr);
+        QTest::keyClick(fenster->windowHandle(), taste);
+        QVERIFY(fenster->isVisible());
+        QVERIFY(rechnerfenster()->isVisible());
+    }
+
     void rechnerNichtZuErzeugen() {
         zeigen();
         rechnerScheitert = true;

@@ -6,7 +6,8 @@ import subprocess
 
 from xsitzung import Fehlschlag
 
-# Exit code memcheck uses when it found an error; the program itself always returns 0.
+# Exit code memcheck uses when it found an error; the program itself returns 0 once it
+# has opened a display (1 only when it could open none, see ohne_anzeige.py).
 MEMCHECK_FEHLERCODE = 97
 
 

@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """The program as a person uses it: start, decline, accept, compute, make a mistake,
 hide the calculator, quit. Each scenario runs the real executable in its own X server
-(see xsitzung.py) and checks what a person could see: windows, their titles and
-places, the keyboard focus, field texts read through the clipboard, the exit code.
+(see xsitzung.py) and checks what a person could see: windows, their titles, places,
+sizes and icons, the keyboard focus, field texts read through the clipboard, the exit
+code. The resolution (Xft.dpi) and a real window manager (openbox) can be chosen.
 
-    szenarien.py --programm PATH --ausgabe DIR [--memcheck SUPPRESSIONS] SZENARIO...
+    szenarien.py --programm PATH --ausgabe DIR [--memcheck SUPPRESSIONS]
+                 [--ppi 96|120|144] [--openbox] SZENARIO...
 """
 
 import argparse
 import os
+import re
 import shutil
+import subprocess
 import sys
 import traceback
 
@@ -41,6 +45,24 @@ MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button
 
 MELDUNG_TITEL = "Quelvo-Brisalo"
 
+# What every window carries: its class (the desktop entry's StartupWMClass) and the
+# program's icon, the pictures the desktop entry installs, in these sizes.
+FENSTERKLASSE = '"quelvo-brisalo", "quelvo-brisalo"'
+SYMBOLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Bilder", "icons")
+SYMBOLGROESSEN = (16, 32, 48, 64)
+
+# The layouts above are drawn for 120 ppi; elsewhere every edge and the client size
+# scale by the window font's measured line height / 16. Measured here: Liberation
+# Sans at 11, 14 and 17 px (the window font at 96, 120, 144 ppi) is 12, 16, 19 px high.
+ZEILENHOEHE = {96: 12, 120: 16, 144: 19}
+
+
+def skaliert(wert, zeilenhoehe):
+    """wert × zeilenhoehe ÷ 16, rounded to the nearest integer, halves away from zero."""
+    zaehler = abs(wert) * zeilenhoehe
+    betrag = (2 * zaehler + 16) // 32
+    return betrag if wert >= 0 else -betrag
+
 # Computations typed one after another into the same window: distance, width, then
 # the result field and the width field as they must read afterwards.
 RECHENFOLGE = [
@@ -51,6 +73,27 @@ RECHENFOLGE = [
 ]
 
 
+def symbole_des_fensters(text):
+    """_NET_WM_ICON as xprop prints it in 32c format: width, height, then width × height
+    ARGB pixels, for each size in turn. Gives {size: pixels}."""
+    werte = [int(w) for w in re.findall(r"\d+", text.partition("=")[2])]
+    symbole = {}
+    while len(werte) >= 2:
+        breite, hoehe = werte[0], werte[1]
+        symbole[breite] = werte[2:2 + breite * hoehe]
+        werte = werte[2 + breite * hoehe:]
+    return symbole
+
+
+def symbol_aus_datei(groesse):
+    """The installed icon's pixels as ARGB numbers, read with ImageMagick."""
+    datei = os.path.join(SYMBOLE, f"quelvo-brisalo-{groesse}.png")
+    roh = subprocess.run(["convert", datei, "-depth", "8", "rgba:-"], check=True,
+                         capture_output=True, timeout=60).stdout
+    return [roh[i + 3] << 24 | roh[i] << 16 | roh[i + 1] << 8 | roh[i + 2]
+            for i in range(0, len(roh), 4)]
+
+
 class Szenario:
     def __init__(self, name, sitzung, lauf, ausgabe):
         self.name = name
@@ -58,6 +101,19 @@ class Szenario:
         self.lauf = lauf
         self.ausgabe = ausgabe
         self.schritt = Protokoll(name)
+        self.zeilenhoehe = ZEILENHOEHE[sitzung.ppi]
+
+    # --- the layout at this resolution ---
+
+    def g(self, geometrie):
+        """A component's designed (left, top, width, height), scaled edge by edge."""
+        x, y, b, h = geometrie
+        links, oben = skaliert(x, self.zeilenhoehe), skaliert(y, self.zeilenhoehe)
+        return (links, oben, skaliert(x + b, self.zeilenhoehe) - links,
+                skaliert(y + h, self.zeilenhoehe) - oben)
+
+    def groesse(self, groesse):
+        return tuple(skaliert(w, self.zeilenhoehe) for w in groesse)
 
     # --- what is on screen ---
 
@@ -75,10 +131,40 @@ class Szenario:
             return (gefunden[0] if len(gefunden) == 1 else None), self.bildschirm()
         return self.x.warte(f'genau ein sichtbares Fenster "{titel}"', da, frist)
 
-    def pruefe_platz(self, fenster, position, groesse):
-        if (fenster.x, fenster.y) != position or (fenster.breite, fenster.hoehe) != groesse:
-            raise Fehlschlag(f"erwartet {groesse[0]}x{groesse[1]} an {position}, "
+    def pruefe_platz(self, fenster, position, entwurfsgroesse):
+        """The frame at its designed place on screen, the client at its scaled size."""
+        groesse = self.groesse(entwurfsgroesse)
+        if fenster.rahmen != position or (fenster.breite, fenster.hoehe) != groesse:
+            raise Fehlschlag(f"erwartet {groesse[0]}x{groesse[1]}, Rahmen an {position}, "
                              f"gesehen {fenster}")
+
+    def pruefe_fest_mit_symbol(self, fenster, entwurfsgroesse=None):
+        """Fixed size (minimum = maximum = its size), the program's class and icon."""
+        if entwurfsgroesse:
+            groesse = "{} by {}".format(*self.groesse(entwurfsgroesse))
+            hinweise = self.x.eigenschaft(fenster, "WM_NORMAL_HINTS")
+            for art in ("minimum", "maximum"):
+                if f"program specified {art} size: {groesse}" not in hinweise:
+                    raise Fehlschlag(f"{art} size nicht {groesse}: {hinweise!r}")
+        klasse = self.x.eigenschaft(fenster, "WM_CLASS")
+        if klasse != f"WM_CLASS = {FENSTERKLASSE}":
+            raise Fehlschlag(f"Fensterklasse: {klasse!r}")
+        symbole = symbole_des_fensters(self.x.eigenschaft(fenster, "_NET_WM_ICON", "32c"))
+        if sorted(symbole) != list(SYMBOLGROESSEN):
+            raise Fehlschlag(f"_NET_WM_ICON in den Größen {sorted(symbole)}, "
+                             f"erwartet {SYMBOLGROESSEN}")
+        for groesse, pixel in symbole.items():
+            if pixel != symbol_aus_datei(groesse):
+                raise Fehlschlag(f"_NET_WM_ICON {groesse}x{groesse} ist nicht "
+                                 f"quelvo-brisalo-{groesse}.png")
+
+    def pruefe_modal_fuer(self, meldung, fenster):
+        eltern = self.x.eigenschaft(meldung, "WM_TRANSIENT_FOR")
+        if not re.search(rf"window id # 0x0*{fenster.id:x}\b", eltern):
+            raise Fehlschlag(f"Meldung nicht transient für {fenster}: {eltern!r}")
+        zustand = self.x.eigenschaft(meldung, "_NET_WM_STATE")
+        if "_NET_WM_STATE_MODAL" not in zustand:
+            raise Fehlschlag(f"Meldung nicht modal: {zustand!r}")
 
     def pruefe_kein_rechner(self, nur_sichtbare=False):
         if self.mit_titel(RECHNER_TITEL, nur_sichtbare):
@@ -135,14 +221,14 @@ class Szenario:
     def klicke_gesperrte_wahlknoepfe(self, start):
         """Clicks "Ablehnen" and "Akzeptieren"; then copies the agreement text, which
         arrives only after the program has handled both clicks."""
-        self.x.klicke_mitte(start, BTN_ENDE)
-        self.x.klicke_mitte(start, BTN_START)
-        return self.lies_feld(start, MEMO, "Memo1")
+        self.x.klicke_mitte(start, self.g(BTN_ENDE))
+        self.x.klicke_mitte(start, self.g(BTN_START))
+        return self.lies_feld(start, self.g(MEMO), "Memo1")
 
     def beenden_ueber_knopf(self, start):
         with self.schritt('"Programm beenden" im Zustimmungsfenster'):
             self.zustimmungsfenster_nach_vorn(start)
-            self.x.klicke_mitte(start, BTN_BEENDEN)
+            self.x.klicke_mitte(start, self.g(BTN_BEENDEN))
         with self.schritt("Programm endet mit Code 0"):
             self.lauf.erwarte_ende(frist=60)
 
@@ -156,11 +242,13 @@ def szenario_start(s):
         if len(sichtbar) != 1:
             raise Fehlschlag(f"erwartet genau ein Fenster, gesehen: {s.bildschirm()}")
         s.pruefe_platz(start, START_POSITION, START_GROESSE)
+    with s.schritt("feste Größe, Fensterklasse und Programmsymbol"):
+        s.pruefe_fest_mit_symbol(start, START_GROESSE)
     with s.schritt("Bildschirmfoto"):
         s.foto("startfenster.png", start)
     with s.schritt("Vereinbarungstext lesbar, Umlaute intakt"):
         s.x.fokussiere_wie_fensterverwaltung(start)
-        text = s.lies_feld(start, MEMO, "Memo1")
+        text = s.lies_feld(start, s.g(MEMO), "Memo1")
         if not any(c in text for c in "äöüÄÖÜß") or "\ufffd" in text:
             raise Fehlschlag(f"Vereinbarungstext ohne lesbare Umlaute: {text[:200]!r}")
     s.beenden_ueber_knopf(start)
@@ -170,7 +258,7 @@ def szenario_ablehnen(s):
     start = s.starte_und_warte()
     with s.schritt('"Ablehnen" klicken'):
         s.pruefe_kein_rechner()
-        s.x.klicke_mitte(start, BTN_ENDE)
+        s.x.klicke_mitte(start, s.g(BTN_ENDE))
     with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
         s.lauf.erwarte_ende(frist=60, beobachte=s.pruefe_kein_rechner)
 
@@ -183,6 +271,7 @@ def szenario_annehmen(s):
         if oben.id != rechner.id:
             raise Fehlschlag(f"zuoberst liegt {oben}, nicht der Rechner")
         s.x.warte_auf_fokus(rechner)
+        s.pruefe_fest_mit_symbol(rechner, RECHNER_GROESSE)
         s.foto("rechner-neu.png", rechner)
     with s.schritt("Zustimmungsfenster unverändert an seinem Platz"):
         s.pruefe_platz(s.aktuell(start), START_POSITION, START_GROESSE)
@@ -203,26 +292,26 @@ def szenario_rechnen(s):
     with s.schritt('Enter gleich nach dem Öffnen drückt "Winkel berechnen"; Escape nichts'):
         s.x.warte_auf_fokus(rechner)
         s.x.tasten("Return", "Escape")
-        gesehen = (s.lies_feld(rechner, EDT_WINKEL, "edt_1"),
-                   s.lies_feld(rechner, EDT_BREITE, "edt_2"))
+        gesehen = (s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1"),
+                   s.lies_feld(rechner, s.g(EDT_BREITE), "edt_2"))
         if gesehen != ("Breite ?", " 0 "):
             raise Fehlschlag(f"Ergebnis, Breite: gesehen {gesehen!r}")
         if not s.aktuell(rechner).sichtbar:
             raise Fehlschlag(f"Escape schloss den Rechner: {s.bildschirm()}")
     for abstand, breite, winkel, breite_danach in RECHENFOLGE:
         with s.schritt(f"Abstand {abstand!r}, Breite {breite!r}: Winkel berechnen"):
-            s.setze_feld(rechner, EDT_ABSTAND, abstand)
-            s.setze_feld(rechner, EDT_BREITE, breite)
-            s.x.klicke_mitte(rechner, BTN_BERECHNEN)
-            gesehen = (s.lies_feld(rechner, EDT_WINKEL, "edt_1"),
-                       s.lies_feld(rechner, EDT_BREITE, "edt_2"))
+            s.setze_feld(rechner, s.g(EDT_ABSTAND), abstand)
+            s.setze_feld(rechner, s.g(EDT_BREITE), breite)
+            s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
+            gesehen = (s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1"),
+                       s.lies_feld(rechner, s.g(EDT_BREITE), "edt_2"))
             if gesehen != (winkel, breite_danach):
                 raise Fehlschlag(f"Ergebnis, Breite: erwartet {(winkel, breite_danach)!r}, "
                                  f"gesehen {gesehen!r}")
             if winkel in ("27", "Breite ?"):
                 # For the picture, the focus back on the button, as after a click;
                 # the same texts give the same result.
-                s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+                s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
                 s.foto("rechner.png" if winkel == "27" else "rechner-breite-null.png",
                        rechner)
     s.beenden_ueber_knopf(start)
@@ -232,23 +321,34 @@ def szenario_fehler(s):
     start, rechner = s.annehmen_mit_enter()
     s.x.warte_auf_fokus(rechner)
     with s.schritt('Abstand "abc", Breite "5": Winkel berechnen'):
-        s.setze_feld(rechner, EDT_ABSTAND, "abc")
-        s.setze_feld(rechner, EDT_BREITE, "5")
-        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+        s.setze_feld(rechner, s.g(EDT_ABSTAND), "abc")
+        s.setze_feld(rechner, s.g(EDT_BREITE), "5")
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
     with s.schritt(f'Meldung "{MELDUNG_TITEL}" erscheint, aktiv'):
         meldung = s.warte_auf_fenster(MELDUNG_TITEL)
         s.x.warte_auf_fokus(meldung)
+    with s.schritt("Meldung modal, transient für den Rechner, mit Programmsymbol"):
+        s.pruefe_modal_fuer(meldung, rechner)
+        s.pruefe_fest_mit_symbol(meldung)
         s.foto("fehlermeldung.png", meldung)
         s.foto("fehlermeldung-bildschirm.png")
     # The message text itself is read through the accessibility bus
     # (barrierefreiheit.py): X offers no way to read a label's text.
     with s.schritt("Rechner gesperrt, solange die Meldung offen ist"):
+        # First moved aside, as a person would: centred on the calculator, the box
+        # covers the fields and the button at some resolutions.
+        s.x.werkzeug("xdotool", "windowmove", str(meldung.id), "0", "0")
+
+        def beiseite():
+            jetzt = s.aktuell(meldung)
+            return (jetzt if jetzt.y < 60 else None), str(jetzt)
+        meldung = s.x.warte("Meldung beiseite", beiseite)
         # Were the calculator not blocked, the typing would show in the distance
         # field and the click would open a second message, which the single OK
         # below would leave open.
-        s.x.klicke_mitte(rechner, EDT_ABSTAND)
+        s.x.klicke_mitte(rechner, s.g(EDT_ABSTAND))
         s.x.tippe("zzz")
-        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
     with s.schritt("OK schließt die Meldung, der Rechner ist wieder aktiv"):
         s.x.klicke(meldung, *MELDUNG_FREIE_STELLE)
         s.x.warte_auf_fokus(meldung)
@@ -257,17 +357,38 @@ def szenario_fehler(s):
                   lambda: (not s.mit_titel(MELDUNG_TITEL), s.bildschirm()))
         s.x.warte_auf_fokus(rechner)
     with s.schritt("Felder unverändert"):
-        gesehen = (s.lies_feld(rechner, EDT_ABSTAND, "edt_3"),
-                   s.lies_feld(rechner, EDT_BREITE, "edt_2"),
-                   s.lies_feld(rechner, EDT_WINKEL, "edt_1"))
+        gesehen = (s.lies_feld(rechner, s.g(EDT_ABSTAND), "edt_3"),
+                   s.lies_feld(rechner, s.g(EDT_BREITE), "edt_2"),
+                   s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1"))
         if gesehen != ("abc", "5", "0"):
             raise Fehlschlag(f"Abstand, Breite, Winkel: gesehen {gesehen!r}")
     with s.schritt("eine weitere Berechnung gelingt"):
-        s.setze_feld(rechner, EDT_ABSTAND, "10")
-        s.x.klicke_mitte(rechner, BTN_BERECHNEN)
-        winkel = s.lies_feld(rechner, EDT_WINKEL, "edt_1")
+        s.setze_feld(rechner, s.g(EDT_ABSTAND), "10")
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
+        winkel = s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1")
         if winkel != "27":
             raise Fehlschlag(f"Winkel: gesehen {winkel!r}")
+    s.beenden_ueber_knopf(start)
+
+
+def szenario_doppelenter(s):
+    """Enter twice at once, then Space: accepting leaves the agreement window without a
+    focused control, so whatever of it reaches that window before the calculator is
+    active presses nothing there; what reaches the calculator presses its button."""
+    start = s.starte_und_warte()
+    with s.schritt("Enter, Enter, Leertaste gleich nach dem Start"):
+        s.x.fokussiere_wie_fensterverwaltung(start)
+        s.x.werkzeug("xdotool", "key", "--delay", "5", "Return", "Return", "space")
+    with s.schritt("Rechner erscheint, das Programm läuft weiter"):
+        rechner = s.warte_auf_fenster(RECHNER_TITEL)
+        s.x.warte_auf_fokus(rechner)
+        # Read through the clipboard: once it arrives, every key above was handled.
+        winkel = s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1")
+        if winkel not in ("0", "Breite ?"):
+            raise Fehlschlag(f"Winkel: gesehen {winkel!r}")
+        s.lauf.pruefe_laeuft("nach Enter, Enter, Leertaste")
+        if not s.aktuell(start).sichtbar:
+            raise Fehlschlag(f"Zustimmungsfenster verborgen: {s.bildschirm()}")
     s.beenden_ueber_knopf(start)
 
 
@@ -284,7 +405,7 @@ def szenario_verbergen(s):
     start, rechner = s.annehmen_mit_enter()
     with s.schritt('"Beenden" im Rechner verbirgt ihn'):
         s.x.warte_auf_fokus(rechner)
-        s.x.klicke_mitte(rechner, BTN_SCHLIESSEN)
+        s.x.klicke_mitte(rechner, s.g(BTN_SCHLIESSEN))
         s.x.warte("Rechner verborgen",
                   lambda: (not s.mit_titel(RECHNER_TITEL), s.bildschirm()))
         s.lauf.pruefe_laeuft("nach dem Verbergen des Rechners")
@@ -295,8 +416,8 @@ def szenario_verbergen(s):
         s.foto("nach-verbergen.png")
 
     with s.schritt('"Akzeptieren" und "Ablehnen" öffnen ihn nicht wieder'):
-        s.x.klicke_mitte(start, BTN_START)
-        s.x.klicke_mitte(start, BTN_ENDE)
+        s.x.klicke_mitte(start, s.g(BTN_START))
+        s.x.klicke_mitte(start, s.g(BTN_ENDE))
         s.x.warte_auf_fokus(start)
         s.pruefe_kein_rechner(nur_sichtbare=True)
         s.lauf.pruefe_laeuft('nach dem Klick auf "Ablehnen"')
@@ -339,6 +460,7 @@ SZENARIEN = {
     "annehmen": szenario_annehmen,
     "rechnen": szenario_rechnen,
     "fehler": szenario_fehler,
+    "doppelenter": szenario_doppelenter,
     "beenden": szenario_beenden,
     "verbergen": szenario_verbergen,
     "schliessfelder": szenario_schliessfelder,
@@ -346,8 +468,8 @@ SZENARIEN = {
 }
 
 
-def fuehre_aus(name, programm, ausgabe, unterdrueckungen, zeitfaktor):
-    sitzung = XSitzung(ausgabe, zeitfaktor)
+def fuehre_aus(name, programm, ausgabe, unterdrueckungen, zeitfaktor, ppi, openbox):
+    sitzung = XSitzung(ausgabe, zeitfaktor, ppi, openbox)
     lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen)
     s = Szenario(name, sitzung, lauf, ausgabe)
     bestanden = False
@@ -384,20 +506,24 @@ def main():
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
     p.add_argument("--memcheck", metavar="SUPPRESSIONS",
                    help="run the program under Valgrind's memcheck")
+    p.add_argument("--ppi", type=int, choices=sorted(ZEILENHOEHE), default=120,
+                   help="screen resolution, set as Xft.dpi")
+    p.add_argument("--openbox", action="store_true", help="run under the openbox window manager")
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
     args = p.parse_args()
     unbekannt = [n for n in args.szenarien if n not in SZENARIEN]
     if unbekannt:
         p.error("unbekanntes Szenario: " + ", ".join(unbekannt))
-    for werkzeug in ("Xvfb", "xdotool", "xclip", "xwininfo", "xprop", "import"):
+    werkzeuge = ["Xvfb", "xdotool", "xclip", "xwininfo", "xprop", "xrdb", "import", "convert"]
+    for werkzeug in werkzeuge + (["openbox"] if args.openbox else []):
         if not shutil.which(werkzeug):
             melde(f"{werkzeug} fehlt: scripts/install-deps installiert es")
             return 1
     os.makedirs(args.ausgabe, exist_ok=True)
     zeitfaktor = 15.0 if args.memcheck else 1.0
     ergebnisse = [fuehre_aus(n, os.path.abspath(args.programm), args.ausgabe,
-                             args.memcheck, zeitfaktor)
+                             args.memcheck, zeitfaktor, args.ppi, args.openbox)
                   for n in args.szenarien or SZENARIEN]
     return 0 if all(ergebnisse) else 1
 

@@ -1,13 +1,16 @@
 """A real X server for one scenario, and the hands and eyes of the person using it.
 
-Each scenario gets its own Xvfb at a pinned resolution and 120 ppi (Xft.dpi, which is
-what Qt reads on X11). No window manager runs: a window's outer position is then its
-own position, so the checks see exactly where the program placed its windows, and
-every activation the program asks for itself is visible as the X input focus. The
-three things a window manager would do that the program relies on, focusing a newly
-mapped window, raising a window the user clicks and sending the close request of a
-window's close box, are done explicitly by the scenario (fokussiere_wie_fensterverwaltung,
-hebe_wie_fensterverwaltung, schliessfeld) where a person's desktop would do them.
+Each scenario gets its own Xvfb at a pinned screen size, its resolution set as desktops
+set it: the X resource Xft.dpi (xrdb), which is what Qt reads on X11. By default no
+window manager runs: a window's outer position is then its own position, so the checks
+see exactly where the program placed its windows, and every activation the program
+asks for itself is visible as the X input focus. The three things a window manager
+would do that the program relies on, focusing a newly mapped window, raising a window
+the user clicks and sending the close request of a window's close box, are done
+explicitly by the scenario (fokussiere_wie_fensterverwaltung, hebe_wie_fensterverwaltung,
+schliessfeld) where a person's desktop would do them. With openbox the same steps run
+under a real window manager, which frames the windows (_NET_FRAME_EXTENTS) and keeps
+the hidden ones as withdrawn clients.
 
 A D-Bus session bus runs beside it, as on any desktop.
 
@@ -39,6 +42,8 @@ class Fehlschlag(Exception):
 
 @dataclass(frozen=True)
 class Fenster:
+    """A top-level window: x, y are its client area's place on screen; rand_links and
+    rand_oben the width of the frame a window manager put around it."""
     id: int
     titel: str
     x: int
@@ -46,11 +51,20 @@ class Fenster:
     breite: int
     hoehe: int
     sichtbar: bool
+    rand_links: int = 0
+    rand_oben: int = 0
+
+    @property
+    def rahmen(self):
+        """Where the outer frame starts: what the program asked for with its position."""
+        return self.x - self.rand_links, self.y - self.rand_oben
 
     def __str__(self):
         zustand = "sichtbar" if self.sichtbar else "verborgen"
+        rahmen = (f" Rahmen an {self.rahmen}"
+                  if (self.rand_links, self.rand_oben) != (0, 0) else "")
         return (f'0x{self.id:x} "{self.titel}" {self.breite}x{self.hoehe}'
-                f"+{self.x}+{self.y} {zustand}")
+                f"+{self.x}+{self.y}{rahmen} {zustand}")
 
 
 class Protokoll:
@@ -75,9 +89,13 @@ class Protokoll:
 class XSitzung:
     """Xvfb with a free display number, and the X tools bound to it."""
 
-    def __init__(self, arbeitsverzeichnis, zeitfaktor=1.0):
+    def __init__(self, arbeitsverzeichnis, zeitfaktor=1.0, ppi=PPI, fensterverwaltung=False):
         self.zeitfaktor = zeitfaktor
         self.arbeitsverzeichnis = arbeitsverzeichnis
+        self.ppi = ppi
+        self.fensterverwaltung = fensterverwaltung
+        self._openbox = None
+        self._wm_fenster = None
         self._xvfb = None
         self._laufzeitverzeichnis = tempfile.mkdtemp(prefix="qb-e2e-")
         os.chmod(self._laufzeitverzeichnis, 0o700)
@@ -95,7 +113,7 @@ class XSitzung:
         protokoll = open(os.path.join(self.arbeitsverzeichnis, "xvfb.log"), "w")
         self._xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", BILDSCHIRM,
-             "-dpi", str(PPI), "-nolisten", "tcp", "-noreset"],
+             "-dpi", str(self.ppi), "-nolisten", "tcp", "-noreset"],
             pass_fds=(schreiben,), stdout=protokoll, stderr=subprocess.STDOUT)
         os.close(schreiben)
         nummer = b""
@@ -120,8 +138,23 @@ class XSitzung:
         self.umgebung = umgebung
         self._starte_sitzungsbus()
         # -noreset keeps this for the whole run, as a desktop's settings daemon would.
-        self.werkzeug("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                      "RESOURCE_MANAGER", f"Xft.dpi:\t{PPI}\n")
+        self.werkzeug("xrdb", "-nocpp", "-merge", eingabe=f"Xft.dpi:\t{self.ppi}\n".encode())
+        if self.fensterverwaltung:
+            self._starte_openbox()
+
+    def _starte_openbox(self):
+        protokoll = open(os.path.join(self.arbeitsverzeichnis, "openbox.log"), "w")
+        self._openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.umgebung,
+                                         stdin=subprocess.DEVNULL, stdout=protokoll,
+                                         stderr=subprocess.STDOUT)
+
+        def bereit():
+            if self._openbox.poll() is not None:
+                raise Fehlschlag("openbox endete beim Start (siehe openbox.log)")
+            m = re.search(r"window id # (0x[0-9a-f]+)", self.werkzeug(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+            return (int(m.group(1), 16) if m else None), "kein _NET_SUPPORTING_WM_CHECK"
+        self._wm_fenster = self.warte("openbox läuft", bereit, frist=30)
 
     def _starte_sitzungsbus(self):
         """A desktop session has a D-Bus session bus; without one, the D-Bus
@@ -142,6 +175,9 @@ class XSitzung:
             if p.poll() is None:
                 p.kill()
                 p.wait()
+        if self._openbox and self._openbox.poll() is None:
+            self._openbox.terminate()
+            self._openbox.wait(timeout=10)
         if self._bus and self._bus.poll() is None:
             self._bus.terminate()
             self._bus.wait(timeout=10)
@@ -166,17 +202,26 @@ class XSitzung:
     # --- eyes ---
 
     def fenster(self):
-        """All top-level windows with a title, topmost first."""
-        baum = self.werkzeug("xwininfo", "-root", "-children")
+        """All top-level windows with a title, topmost first. Under a window manager
+        the program's windows sit inside the manager's frames, so the whole tree is read."""
+        baum = self.werkzeug("xwininfo", "-root", "-tree" if self.fensterverwaltung
+                             else "-children")
         liste = []
         for zeile in baum.splitlines():
             m = re.match(r'\s+(0x[0-9a-f]+) "(.*)": ', zeile)
-            if not m:
+            if not m or int(m.group(1), 16) == self._wm_fenster:
                 continue
             info = self._fensterinfo(int(m.group(1), 16))
             if info:
                 liste.append(Fenster(int(m.group(1), 16), m.group(2), *info))
         return liste
+
+    def eigenschaft(self, fenster, name, format_=None):
+        """An X property of the window as xprop prints it, without its type."""
+        befehl = ["xprop", "-id", hex(fenster.id), "-notype"]
+        if format_:
+            befehl += ["-f", name, format_]
+        return self.werkzeug(*befehl, name).strip()
 
     def _fensterinfo(self, wid):
         try:
@@ -192,8 +237,18 @@ class XSitzung:
             if not m:
                 return None
             werte[schluessel] = m.group(1)
+        sichtbar = werte["z"] == "IsViewable"
+        rand = (0, 0)
+        if self.fensterverwaltung and sichtbar:
+            try:
+                m = re.search(r"= (\d+), \d+, (\d+), \d+",
+                              self.werkzeug("xprop", "-id", hex(wid), "_NET_FRAME_EXTENTS"))
+            except Fehlschlag:
+                return None
+            if m:
+                rand = (int(m.group(1)), int(m.group(2)))
         return (int(werte["x"]), int(werte["y"]), int(werte["b"]), int(werte["h"]),
-                werte["z"] == "IsViewable")
+                sichtbar, *rand)
 
     def sichtbare(self):
         return [f for f in self.fenster() if f.sichtbar]

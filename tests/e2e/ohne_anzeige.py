@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""The program started where no display can be opened: one German line on stderr,
+exit code 1, no core dump, no window anywhere.
+
+    ohne_anzeige.py --programm PATH
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+
+ZEILE = "quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n"
+
+# The environments, each on top of a session with no display variables at all.
+FAELLE = {
+    "keine Anzeige": {},
+    "X-Anzeige, die es nicht gibt": {"DISPLAY": ":32767"},
+    "Wayland-Socket, den es nicht gibt": {"WAYLAND_DISPLAY": "qb-nicht-da"},
+    "gewählt: xcb ohne X": {"QT_QPA_PLATFORM": "xcb"},
+    "gewählt: wayland, Socket fehlt": {"QT_QPA_PLATFORM": "wayland",
+                                       "WAYLAND_DISPLAY": "qb-nicht-da"},
+}
+
+
+def pruefe(programm, name, zusatz, laufzeitverzeichnis):
+    umgebung = {k: v for k, v in os.environ.items()
+                if not k.startswith(("QT_", "DISPLAY", "WAYLAND_", "XDG_"))}
+    umgebung.update(XDG_RUNTIME_DIR=laufzeitverzeichnis, LC_ALL="C.UTF-8", **zusatz)
+    ergebnis = subprocess.run([programm], env=umgebung, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=60)
+    fehler = []
+    if ergebnis.returncode != 1:
+        art = (f"Signal {signal.Signals(-ergebnis.returncode).name}"
+               if ergebnis.returncode < 0 else f"Code {ergebnis.returncode}")
+        fehler.append(f"endete mit {art} statt Code 1")
+    if ergebnis.stderr.decode(errors="replace") != ZEILE:
+        fehler.append(f"stderr: {ergebnis.stderr.decode(errors='replace')!r}")
+    if ergebnis.stdout:
+        fehler.append(f"stdout: {ergebnis.stdout.decode(errors='replace')!r}")
+    print(f"[{name}] " + ("; ".join(fehler) if fehler else "bestanden"), flush=True)
+    return not fehler
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--programm", required=True)
+    args = p.parse_args()
+    with tempfile.TemporaryDirectory(prefix="qb-ohne-anzeige-") as verzeichnis:
+        os.chmod(verzeichnis, 0o700)
+        ergebnisse = [pruefe(os.path.abspath(args.programm), name, zusatz, verzeichnis)
+                      for name, zusatz in FAELLE.items()]
+    return 0 if all(ergebnisse) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
