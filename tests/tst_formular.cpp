@@ -45,13 +45,13 @@ private slots:
         layoutZeile("img_1", "Bild", {20, 36, 493, 189}, {15, 27, 370, 142});
         layoutZeile("lbl_1", "QLabel", {240, 117, 85, 16}, {180, 88, 64, 12}, "Abstand (in m)");
         layoutZeile("lbl_2", "QLabel", {51, 183, 73, 16}, {38, 137, 55, 12}, " Breite (in m)");
-        layoutZeile("lbl_3", "QLabel", {184, 216, 215, 16}, {138, 162, 161, 12},
+        layoutZeile("lbl_3", "Beschriftung", {184, 216, 215, 16}, {138, 162, 161, 12},
                     "Berechneter Winkel (Toleranz  +- 1°) ");
         layoutZeile("img_2", "Bild", {20, 12, 149, 61}, {15, 9, 112, 46});
         layoutZeile("Bevel1", "Rahmen", {10, 8, 495, 241}, {8, 6, 371, 181});
         layoutZeile("img_3", "Bild", {10, 278, 351, 60}, {8, 209, 263, 45});
         layoutZeile(
-            "lbl_5", "QLabel", {10, 258, 352, 16}, {8, 194, 264, 12},
+            "lbl_5", "Beschriftung", {10, 258, 352, 16}, {8, 194, 264, 12},
             "8° Tele             15° Tele                30°           60° Weit         90° "
             "Weit");
         layoutZeile("lbl_7", "QLabel", {455, 213, 30, 16}, {341, 160, 23, 12}, "Grad");
@@ -73,11 +73,11 @@ private slots:
         QVERIFY(w != nullptr);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            // A label may grow to the right so its text is never cut off; the
-            // sample strip's captions, placed by blanks, keep their width instead.
+            // A label may grow to the right so its text is never cut off; a
+            // Beschriftung keeps its width and narrows its text instead.
             QCOMPARE(w->pos(), geometrie.topLeft());
             QCOMPARE(w->height(), geometrie.height());
-            if (name == "lbl_5") {
+            if (art == "Beschriftung") {
                 QCOMPARE(w->width(), geometrie.width());
             } else {
                 QVERIFY(w->width() >= geometrie.width());
@@ -124,10 +124,13 @@ private slots:
         QVERIFY(!element<QPushButton>("btn_2")->font().bold());
     }
 
+    // At 96 ppi the pictures made for that scale.
     void bilderInNatuerlicherGroesse() {
-        QCOMPARE(element<Bild>("img_1")->anzeige().size(), QSize(362, 132));
-        QCOMPARE(element<Bild>("img_2")->anzeige().size(), QSize(120, 40));
-        QCOMPARE(element<Bild>("img_3")->anzeige().size(), QSize(343, 58));
+        const bool klein = ppi() == 96;
+        QCOMPARE(element<Bild>("img_1")->anzeige().size(),
+                 klein ? QSize(272, 99) : QSize(362, 132));
+        QCOMPARE(element<Bild>("img_2")->anzeige().size(), klein ? QSize(90, 30) : QSize(120, 40));
+        QCOMPARE(element<Bild>("img_3")->anzeige().size(), klein ? QSize(257, 44) : QSize(343, 58));
     }
 
     void zugaenglicheNamen() {

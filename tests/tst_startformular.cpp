@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(fenster->pos(), QPoint(346, 218));
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
         QCOMPARE(element<QPlainTextEdit>("Memo1")->font().pixelSize(), klein ? 10 : 13);
-        QCOMPARE(element<Bild>("bild_1")->anzeige().size(), QSize(160, 53));
+        QCOMPARE(element<Bild>("bild_1")->anzeige().size(),
+                 ppi() == 96 ? QSize(120, 40) : QSize(160, 53)); // made for 96 ppi
     }
 
     void vereinbarungstext() {
