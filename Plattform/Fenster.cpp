@@ -7,6 +7,7 @@
 #include "Plattform/Bild.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +118,8 @@ void Fenster::passeEin(QLabel* label) {
     if (qobject_cast<Beschriftung*>(label) != nullptr) {
         return;
     }
-    const int breite = label->fontMetrics().horizontalAdvance(label->text());
+    const int breite =
+        int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
     if (breite > label->width()) {
         label->resize(std::max(label->width(), std::min(breite, platzRechts(this, label))),
                       label->height());
