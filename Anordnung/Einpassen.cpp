@@ -16,14 +16,19 @@ constexpr qreal schritte = 64;
 } // namespace
 
 Satz eingepasst(const QString& text, const QFont& schrift, qreal breite) {
+    qsizetype laenge = text.size();
+    while (laenge > 0 && text[laenge - 1] == u' ') {
+        --laenge;
+    }
+    const QString sichtbar = text.left(laenge);
     const QFontMetricsF masse(schrift);
-    const qreal natuerlich = masse.horizontalAdvance(text);
-    const auto blanken = text.count(u' ');
-    const auto zeichen = text.size() - blanken;
+    const qreal natuerlich = masse.horizontalAdvance(sichtbar);
+    const auto blanken = sichtbar.count(u' ');
+    const auto zeichen = sichtbar.size() - blanken;
     const qreal zuViel = std::max<qreal>(0, natuerlich - breite);
 
     const qreal proBlank =
-        blanken > 0 ? std::min(zuViel / blanken, masse.horizontalAdvance(u' ') / 2) : 0;
+        blanken > 0 ? std::min(zuViel / blanken, masse.horizontalAdvance(u' ') / 3) : 0;
     const qreal rest = zuViel - proBlank * blanken;
     const qreal proZeichen =
         rest > 0 && zeichen > 0 ? std::ceil(rest * schritte / zeichen) / schritte : 0;
@@ -35,7 +40,7 @@ Satz eingepasst(const QString& text, const QFont& schrift, qreal breite) {
     static const QRegularExpression wortMuster(QStringLiteral("[^ ]+"));
     qsizetype ende = 0;
     qsizetype blankenBisher = 0;
-    for (const QRegularExpressionMatch& treffer : wortMuster.globalMatch(text)) {
+    for (const QRegularExpressionMatch& treffer : wortMuster.globalMatch(sichtbar)) {
         const qsizetype anfang = treffer.capturedStart();
         blankenBisher += anfang - ende;
         const qreal x = masse.horizontalAdvance(text.left(anfang)) - proBlank * blankenBisher -

@@ -1,9 +1,10 @@
 // Fitting a caption into the width of its box. The font that stands in for the
 // one the layouts were drawn with runs wider, so a caption can be too wide for
-// its box. Then every blank narrows by the same amount, to no less than half its
-// width, so that runs of blanks which place words above something keep their
-// proportions; where that is not enough, every other character narrows by the
-// same amount as well. A caption that fits keeps its natural places.
+// its box. Then every blank narrows by the same amount, by a third of its width
+// at most, so that runs of blanks which place words above something keep their
+// proportions and words stay apart; where that is not enough, every other
+// character narrows by the same amount as well. Trailing blanks draw nothing
+// and do not count. A caption that fits keeps its natural places.
 //
 // Captions that keep their box draw their words where this rule says, and the
 // picture generator places the views of the lens sample strip under the words
@@ -27,7 +28,7 @@ struct Satz {
     // where the blanks were not enough.
     QFont schrift;
     QList<Wort> woerter;
-    // Where the caption ends, trailing blanks included.
+    // Where its last word ends.
     qreal breite = 0;
 };
 

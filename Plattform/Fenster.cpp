@@ -33,16 +33,17 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-// How far a label may reach to the right: to the next field or button beside
-// it, or to the window's edge.
+// How far a label may reach to the right: to the window's edge, or to half a
+// blank before the next field or button beside it, as a trailing blank would.
 int platzRechts(const QWidget* fenster, const QLabel* label) {
     int grenze = fenster->width();
+    const int abstand = label->fontMetrics().horizontalAdvance(u' ') / 2;
     for (const QWidget* w : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool bedienelement = w->focusPolicy() != Qt::NoFocus;
         const bool daneben = w->x() >= label->x() && w->y() <= label->geometry().bottom() &&
                              w->geometry().bottom() >= label->y();
         if (bedienelement && daneben) {
-            grenze = std::min(grenze, w->x());
+            grenze = std::min(grenze, w->x() - abstand);
         }
     }
     return grenze - label->x();
@@ -112,10 +113,12 @@ void Fenster::skaliere() {
 
 // The stand-in font runs wider than the one the layouts were drawn with. A
 // label too narrow for its text grows to the right, as far as the next field
-// or button beside it and the window's edge allow. A Beschriftung keeps its box
-// and narrows its text in its own paintEvent instead.
+// or button beside it and the window's edge allow; a Beschriftung narrows what
+// still does not fit in its own paintEvent, and one that keeps its width does
+// not grow.
 void Fenster::passeEin(QLabel* label) {
-    if (qobject_cast<Beschriftung*>(label) != nullptr) {
+    const auto* beschriftung = qobject_cast<Beschriftung*>(label);
+    if (beschriftung != nullptr && beschriftung->behaeltBreite()) {
         return;
     }
     const int breite =

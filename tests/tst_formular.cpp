@@ -1,5 +1,6 @@
 #include "Fensterhilfe.h"
 
+#include "Anordnung/Einpassen.h"
 #include "Formular/Formular.h"
 #include "Laufzeit/Zahlformat.h"
 
@@ -73,15 +74,16 @@ private slots:
         QVERIFY(w != nullptr);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            // A label may grow to the right so its text is never cut off; a
-            // Beschriftung keeps its width and narrows its text instead.
+            // A label may grow to the right so its text is never cut off (lbl_3
+            // narrows what still does not fit); the sample strip's captions,
+            // placed by blanks, keep their width instead.
             QCOMPARE(w->pos(), geometrie.topLeft());
             QCOMPARE(w->height(), geometrie.height());
-            if (art == "Beschriftung") {
+            if (name == "lbl_5") {
                 QCOMPARE(w->width(), geometrie.width());
             } else {
                 QVERIFY(w->width() >= geometrie.width());
-                QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
+                QVERIFY(eingepasst(text, w->font(), w->width()).breite <= w->width());
             }
             QCOMPARE(label->text(), text);
             QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);

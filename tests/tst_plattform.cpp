@@ -174,7 +174,7 @@ private slots:
             QVERIFY(satz.breite <= breite);
             QVERIFY(satz.breite > breite - 1);
         }
-        // Every blank gave up the same width, half of it at most; the words
+        // Every blank gave up the same width, a third of it at most; the words
         // keep their width but for the letter spacing.
         const QFontMetricsF eng(satz.schrift);
         QList<qreal> proBlank;
@@ -185,7 +185,7 @@ private slots:
         }
         for (qreal blank : proBlank) {
             QVERIFY2(qAbs(blank - proBlank.first()) < 0.05, qPrintable(QString::number(blank)));
-            QVERIFY(blank >= masse.horizontalAdvance(u' ') / 2 - 0.05);
+            QVERIFY(blank >= masse.horizontalAdvance(u' ') * 2 / 3 - 0.05);
             QVERIFY(blank < masse.horizontalAdvance(u' '));
         }
     }
