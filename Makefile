@@ -46,12 +46,14 @@ fuzz: deps
 	cd $(FUZZ_BUILD)/fuzz && ./fuzz_winkelberechnung -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
 
-# The computation's benchmark, then start-up time and memory against an empty Qt window
-# and the click-to-result time (bench/start.sh), built for Release in a directory of its own.
+# The computation's benchmark, the time a window waits for its pictures at each scale, then
+# start-up time and memory against an empty Qt window at 96, 120 and 144 ppi and the
+# click-to-result time (bench/start.sh), built for Release in a directory of its own.
 bench: deps
 	cmake --preset bench
-	cmake --build $(BENCH_BUILD) --target rechenzeit quelvo-brisalo startuhr leerfenster klickzeit
+	cmake --build $(BENCH_BUILD) --target rechenzeit bildzeit quelvo-brisalo startuhr leerfenster klickzeit
 	$(BENCH_BUILD)/bench/Rechenzeit/rechenzeit
+	$(BENCH_BUILD)/bench/Bildzeit/bildzeit
 	bench/start.sh $(BENCH_BUILD)
 
 # The Debian package, built with CPack from the normal build.

@@ -1,5 +1,7 @@
 #include "Plattform/Bild.h"
 
+#include "Bilder/Fensterbilder.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -14,6 +16,20 @@ QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
     return nullptr;
 }
 
+QImage ohneSchluesselfarbe(QImage bild) {
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb schluessel = bild.pixel(0, bild.height() - 1);
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            if (zeile[x] == schluessel) {
+                zeile[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return bild;
+}
+
 } // namespace
 
 Bild::Bild(QWidget* parent) : QWidget(parent) {
@@ -24,34 +40,33 @@ Bild::Bild(QWidget* parent) : QWidget(parent) {
 
 void Bild::setDatei(const QString& datei) {
     datei_ = datei;
-    bild_ = QImage(datei);
-    bereiteAnzeige();
+    verwerfen();
 }
 
 void Bild::setTransparent(bool transparent) {
     transparent_ = transparent;
-    bereiteAnzeige();
+    verwerfen();
 }
 
-void Bild::bereiteAnzeige() {
-    if (!transparent_ || bild_.isNull()) {
-        anzeige_ = bild_;
-    } else {
-        anzeige_ = bild_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb schluessel = anzeige_.pixel(0, anzeige_.height() - 1);
-        for (int y = 0; y < anzeige_.height(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(anzeige_.scanLine(y));
-            for (int x = 0; x < anzeige_.width(); ++x) {
-                if (zeile[x] == schluessel) {
-                    zeile[x] = qRgba(0, 0, 0, 0);
-                }
-            }
-        }
-    }
+void Bild::setLayoutschrift(const QFont& schrift) {
+    layoutschrift_ = schrift;
+    verwerfen();
+}
+
+void Bild::verwerfen() {
+    anzeige_.reset();
     update();
+}
+
+const QImage& Bild::anzeige() const {
+    if (!anzeige_) {
+        const QImage bild = layoutschrift_ ? fensterbild(datei_, *layoutschrift_) : QImage(datei_);
+        anzeige_ = transparent_ && !bild.isNull() ? ohneSchluesselfarbe(bild) : bild;
+    }
+    return *anzeige_;
 }
 
 void Bild::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    maler.drawImage(0, 0, anzeige_);
+    maler.drawImage(0, 0, anzeige());
 }

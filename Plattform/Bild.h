@@ -2,11 +2,18 @@
 // corner of its box, neither stretched nor centred, cut off at the box. When
 // transparent, every pixel of the colour of the image's bottom-left pixel is
 // left undrawn, so whatever lies beneath shows through.
+//
+// In a window whose layout was scaled to another text height, the picture
+// shown is the one made for that height (Bilder/Fensterbilder.h): the program's
+// own pictures are drawn for every scale, any other file shows as it is.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class Bild : public QWidget {
     Q_OBJECT
@@ -20,18 +27,21 @@ public:
     void setDatei(const QString& datei);
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);
+    // The window font the layout was scaled to; its line height is the scale.
+    void setLayoutschrift(const QFont& schrift);
 
-    // The image as it is drawn, transparency applied.
-    const QImage& anzeige() const { return anzeige_; }
+    // The image as it is drawn, transparency applied. Read when first needed,
+    // so a picture is loaded once, for the scale it is shown at.
+    const QImage& anzeige() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    void bereiteAnzeige();
+    void verwerfen();
 
     QString datei_;
     bool transparent_ = false;
-    QImage bild_;
-    QImage anzeige_;
+    std::optional<QFont> layoutschrift_;
+    mutable std::optional<QImage> anzeige_;
 };

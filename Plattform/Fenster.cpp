@@ -1,14 +1,16 @@
 #include "Plattform/Fenster.h"
 
+#include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Plattform/Anwendung.h"
-#include "Plattform/Skalierung.h"
+#include "Plattform/Beschriftung.h"
+#include "Plattform/Bild.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QRegularExpression>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <algorithm>
@@ -21,48 +23,24 @@ namespace {
 // in this property because a Designer font knows only point sizes.
 constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
 constexpr const char* handlerEigenschaft = "onClick";
-constexpr const char* blankenEigenschaft = "blankenEinpassen";
 
-void zeichneVerteilt(QLabel* label) {
-    QPainter maler(label);
-    maler.setFont(label->font());
-    maler.setPen(label->palette().color(label->foregroundRole()));
-    const int grundlinie = label->fontMetrics().ascent();
-    for (const Textteil& teil :
-         verteilteTeile(label->text(), label->fontMetrics(), label->width())) {
-        maler.drawText(QPointF(teil.x, grundlinie), teil.text);
+// How far a label may reach to the right: to the window's edge, or to half a
+// blank before the next field or button beside it, as a trailing blank would.
+int platzRechts(const QWidget* fenster, const QLabel* label) {
+    int grenze = fenster->width();
+    const int abstand = label->fontMetrics().horizontalAdvance(u' ') / 2;
+    for (const QWidget* w : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool bedienelement = w->focusPolicy() != Qt::NoFocus;
+        const bool daneben = w->x() >= label->x() && w->y() <= label->geometry().bottom() &&
+                             w->geometry().bottom() >= label->y();
+        if (bedienelement && daneben) {
+            grenze = std::min(grenze, w->x() - abstand);
+        }
     }
+    return grenze - label->x();
 }
 
 } // namespace
-
-QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite) {
-    static const QRegularExpression teilMuster(QStringLiteral("[^ ]+(?: [^ ]+)*"));
-    QList<Textteil> teile;
-    QList<int> natuerlich;
-    int ende = 0;
-    int teilbreiten = 0;
-    for (const QRegularExpressionMatch& treffer : teilMuster.globalMatch(text)) {
-        teile.append({treffer.captured(), 0});
-        natuerlich.append(masse.horizontalAdvance(text.left(treffer.capturedStart())));
-        ende = masse.horizontalAdvance(text.left(treffer.capturedEnd()));
-        teilbreiten += masse.horizontalAdvance(treffer.captured());
-    }
-    const int luecken = ende - teilbreiten;
-    const int zuViel = ende - breite;
-    const qreal faktor =
-        zuViel > 0 && luecken > 0 ? std::max(0.0, 1.0 - qreal(zuViel) / luecken) : 1.0;
-    qreal x = 0;
-    int natuerlichesX = 0;
-    for (qsizetype i = 0; i < teile.size(); ++i) {
-        x += (natuerlich[i] - natuerlichesX) * faktor;
-        teile[i].x = x;
-        const int teilbreite = masse.horizontalAdvance(teile[i].text);
-        x += teilbreite;
-        natuerlichesX = natuerlich[i] + teilbreite;
-    }
-    return teile;
-}
 
 Fenster::Fenster()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -75,6 +53,12 @@ void Fenster::richteEin(const std::vector<Handler>& handler) {
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
         passeEin(label);
+    }
+    // Qt keeps 2 px between an edit field's frame and its text on each side,
+    // where a native edit field keeps next to nothing; the result field then
+    // shows every angle from "-179" to "179" whole at every resolution.
+    for (QLineEdit* feld : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        feld->setTextMargins(-2, 0, -2, 0);
     }
     bindeHandler(handler);
     fokusAufErstesElement();
@@ -104,22 +88,28 @@ void Fenster::skaliere() {
             eigene.setPixelSize(skaliert(eigeneHoehe.toInt(), gemessen));
             element->setFont(eigene);
         }
+        if (auto* bild = qobject_cast<Bild*>(element)) {
+            bild->setLayoutschrift(schrift);
+        }
     }
     setFixedSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
 }
 
 // The stand-in font runs wider than the one the layouts were drawn with. A
-// label too narrow for its text grows to the right, so no caption is ever cut
-// off; but a text whose runs of blanks place its parts above something else
-// (property "blankenEinpassen") keeps its width: paintEvent narrows those runs.
+// label too narrow for its text grows to the right, as far as the next field
+// or button beside it and the window's edge allow; a Beschriftung narrows what
+// still does not fit in its own paintEvent, and one that keeps its width does
+// not grow.
 void Fenster::passeEin(QLabel* label) {
-    if (label->property(blankenEigenschaft).toBool()) {
-        label->installEventFilter(this);
+    const auto* beschriftung = qobject_cast<Beschriftung*>(label);
+    if (beschriftung != nullptr && beschriftung->behaeltBreite()) {
         return;
     }
-    const int breite = label->fontMetrics().horizontalAdvance(label->text());
+    const int breite =
+        int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
     if (breite > label->width()) {
-        label->resize(breite, label->height());
+        label->resize(std::max(label->width(), std::min(breite, platzRechts(this, label))),
+                      label->height());
     }
 }
 
@@ -159,12 +149,6 @@ void Fenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Fenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::Paint) {
-        if (auto* label = qobject_cast<QLabel*>(objekt)) {
-            zeichneVerteilt(label);
-            return true;
-        }
-    }
     // Outside a QDialog a push button ignores Enter; here it presses the button, as Space does.
     if (ereignis->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(objekt)) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();

@@ -7,7 +7,6 @@
 // main window ends the program; closing any other window only hides it.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -16,20 +15,7 @@
 #include <utility>
 #include <vector>
 
-class QFontMetrics;
 class QLabel;
-
-// One part of a text whose parts are placed by runs of blanks (two or more),
-// and where it starts.
-struct Textteil {
-    QString text;
-    qreal x;
-};
-
-// The parts of such a text and their starts when the text must end within
-// `breite`: the runs of blanks between the parts are narrowed evenly, each
-// part keeps its natural width. A text that fits keeps its natural places.
-QList<Textteil> verteilteTeile(const QString& text, const QFontMetrics& masse, int breite);
 
 class Fenster : public QWidget {
     Q_OBJECT

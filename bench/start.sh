@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: the time from starting the process to the agreement
 # window being mapped and painted, against the floor of an empty Qt window, and the peak
-# resident memory of both. Runs are interleaved (program, floor, program, ...) so that
-# drift of the machine hits both alike. A third series, the empty window with one line of
-# text, shows what drawing any text costs in this toolkit (bench/Leerfenster). Last, the
-# in-process click-to-result time.
+# resident memory of both. The program starts at 96, 120 and 144 ppi, set as desktops
+# set it (the X resource Xft.dpi); the floor at 120 ppi. Runs are interleaved (program at
+# each resolution, floor, ...) so that drift of the machine hits all alike. A further
+# series, the empty window with one line of text, shows what drawing any text costs in
+# this toolkit (bench/Leerfenster). Last, the in-process click-to-result time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
 #
@@ -34,8 +35,10 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients;
+# -noreset keeps the resources set below when the last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" \
+    >"$arbeit/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for ((i = 0; i < 100; i++)); do
     [ -s "$arbeit/anzeige" ] && break
@@ -48,6 +51,11 @@ anzeige=$(cat "$arbeit/anzeige")
 mkdir -m 700 "$arbeit/runtime"
 export DISPLAY=:$anzeige XDG_RUNTIME_DIR=$arbeit/runtime QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR
+
+aufloesungen=(96 120 144)
+ppi() { # <ppi>: the resolution the next programs start at
+    echo "Xft.dpi: $1" | xrdb -merge
+}
 
 messen() { # <title> <program> [args] -> "<ms mapped> <ms painted> <KiB peak RSS> <exit code>"
     local zeile
@@ -62,16 +70,25 @@ messen() { # <title> <program> [args] -> "<ms mapped> <ms painted> <KiB peak RSS
 
 echo "Warm-up: $warmup runs each"
 for ((i = 0; i < warmup; i++)); do
-    messen "$titel_programm" "$programm" >/dev/null
+    for p in "${aufloesungen[@]}"; do
+        ppi "$p"
+        messen "$titel_programm" "$programm" >/dev/null
+    done
+    ppi 120
     messen "$titel_leer" "$leer" >/dev/null
     messen "$titel_leer" "$leer" --text >/dev/null
 done
 echo "Measuring: $runs runs each, interleaved"
 for ((i = 0; i < runs; i++)); do
-    messen "$titel_programm" "$programm" >>"$arbeit/programm"
+    for p in "${aufloesungen[@]}"; do
+        ppi "$p"
+        messen "$titel_programm" "$programm" >>"$arbeit/programm_$p"
+    done
+    ppi 120
     messen "$titel_leer" "$leer" >>"$arbeit/leer"
     messen "$titel_leer" "$leer" --text >>"$arbeit/text"
 done
+cp "$arbeit/programm_120" "$arbeit/programm"
 
 # The same figure once through GNU time, as a cross-check of the wait4() figure.
 for paar in "$titel_programm|$programm|programm" "$titel_leer|$leer|leer"; do
@@ -97,11 +114,16 @@ def zeile(name, werte, einheit):
             f"IQR {q1:.1f}..{q3:.1f}   min {min(werte):.1f}   max {max(werte):.1f}")
 
 p_map, p_mal, p_rss, _ = lesen("programm")
+p96 = lesen("programm_96")[1]
+p144 = lesen("programm_144")[1]
 l_map, l_mal, l_rss, _ = lesen("leer")
 t_map, t_mal, t_rss, _ = lesen("text")
-print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec):")
+print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec), "
+      "120 ppi unless named:")
 print(zeile("quelvo-brisalo mapped", p_map, "ms"))
 print(zeile("quelvo-brisalo mapped and painted", p_mal, "ms"))
+print(zeile("quelvo-brisalo painted, 96 ppi", p96, "ms"))
+print(zeile("quelvo-brisalo painted, 144 ppi", p144, "ms"))
 print(zeile("empty window mapped", l_map, "ms"))
 print(zeile("empty window mapped and painted", l_mal, "ms"))
 print(zeile("one line of text mapped", t_map, "ms"))
@@ -120,6 +142,10 @@ print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)"
       f"   fastest runs: {min(p_mal) / min(l_mal):.2f}")
 print(f"Ratio start-up (painted)  program / one line of text: {st.median(p_mal) / st.median(t_mal):.2f}")
 print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
+for name, werte in (("96", p96), ("144", p144)):
+    print(f"Ratio start-up (painted)  {name} ppi / 120 ppi: "
+          f"{st.median(werte) / st.median(p_mal):.2f}  (goal <= 1.10)"
+          f"   fastest runs: {min(werte) / min(p_mal):.2f}")
 EOF
 
 echo

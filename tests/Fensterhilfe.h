@@ -5,6 +5,7 @@
 // message box as soon as it shows and records what it showed.
 #pragma once
 
+#include "Anordnung/Einpassen.h"
 #include "Plattform/Anwendung.h"
 
 #include <QAbstractButton>
@@ -175,7 +176,7 @@ template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltB
             QCOMPARE(w->width(), geometrie.width());
         } else {
             QVERIFY(w->width() >= geometrie.width());
-            QVERIFY(w->fontMetrics().horizontalAdvance(text) <= w->width());
+            QVERIFY(eingepasst(text, w->font(), w->width()).breite <= w->width());
         }
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(label->autoFillBackground());

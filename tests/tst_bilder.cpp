@@ -1,15 +1,20 @@
 // The built-in pictures: their formats and sizes, the diagram's colour key,
 // the generator's output against the committed files, and the geometry that
-// makes each view of the lens sample strip true to its angle.
+// makes each view of the lens sample strip true to its angle; for the design
+// and for every scale whose pictures are built in.
 #include "Bilder.h"
 #include "Fensterhilfe.h"
 #include "Projektion.h"
 #include "Szenen.h"
 #include "ui_Formular.h"
 
+#include "Anordnung/Skalierung.h"
+#include "Bilder/Fensterbilder.h"
+
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +42,28 @@ QRect entworfen(const char* name) {
     return Entwurf<Ui::frm>().geometrie(QLatin1String(name));
 }
 
+// A designed rectangle as the layouts scale it to a text height.
+QRect skaliert(const QRect& r, int hoehe) {
+    const int links = ::skaliert(r.left(), hoehe);
+    const int oben = ::skaliert(r.top(), hoehe);
+    return QRect(links, oben, ::skaliert(r.left() + r.width(), hoehe) - links,
+                 ::skaliert(r.top() + r.height(), hoehe) - oben);
+}
+
+// The design's 120 ppi and every resolution with pictures built in.
+QList<int> ppiMitBildern() {
+    QList<int> liste{entwurfsPpi};
+    for (int ppi : eingebautePpi)
+        liste << ppi;
+    return liste;
+}
+
+// The folder of a scale's pictures under :/bilder/.
+QString satzordner(int hoehe) {
+    return hoehe == entwurfsTexthoehe ? QStringLiteral(":/bilder/")
+                                      : QStringLiteral(":/bilder/%1/").arg(hoehe);
+}
+
 } // namespace
 
 class TestBilder : public QObject {
@@ -45,12 +72,18 @@ class TestBilder : public QObject {
 private slots:
     void format_data();
     void format();
+    void eingebauteSaetzeGeltenFuerGenauEineSchrift_data();
+    void eingebauteSaetzeGeltenFuerGenauEineSchrift();
+    void fensterbildWieGezeichnet_data();
+    void fensterbildWieGezeichnet();
+    void diagrammGrundIstNurDerRand_data();
     void diagrammGrundIstNurDerRand();
     void diagrammUnterFensterelementenLeer_data();
     void diagrammUnterFensterelementenLeer();
     void generatorSchreibtDieEingechecktenDateien();
     void ansichtZeigtGenauIhrenWinkel_data();
     void ansichtZeigtGenauIhrenWinkel();
+    void ansichtenStehenUnterIhrenEintraegen_data();
     void ansichtenStehenUnterIhrenEintraegen();
 };
 
@@ -59,14 +92,24 @@ void TestBilder::format_data() {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("groesse");
 
-    QTest::newRow("img_1 Diagramm")
-        << ":/bilder/diagramm.bmp" << QByteArray("bmp") << QSize(362, 132);
-    QTest::newRow("img_3 Objektive")
-        << ":/bilder/objektive.bmp" << QByteArray("bmp") << QSize(343, 58);
-    QTest::newRow("img_2 Logo") << ":/bilder/logo_120x40.jpg" << QByteArray("jpeg")
-                                << QSize(120, 40);
-    QTest::newRow("bild_1 Logo") << ":/bilder/logo_160x53.jpg" << QByteArray("jpeg")
-                                 << QSize(160, 53);
+    // Each picture at its designed natural size times the scale, rounded as
+    // the layouts round (the diagram 362 x 132 becomes 272 x 99 at 12/16).
+    for (int ppi : ppiMitBildern()) {
+        const int h = texthoehe(fensterschrift(ppi));
+        const QString ordner = satzordner(h);
+        const QSize diagramm = skaliert(QRect(0, 0, 362, 132), h).size();
+        QTest::addRow("img_1 Diagramm, %d ppi", ppi)
+            << ordner + "diagramm.bmp" << QByteArray("bmp") << diagramm;
+        QTest::addRow("img_3 Objektive, %d ppi", ppi)
+            << ordner + "objektive.bmp" << QByteArray("bmp")
+            << skaliert(QRect(0, 0, 343, 58), h).size();
+        QTest::addRow("img_2 Logo, %d ppi", ppi) << ordner + "logo_120x40.jpg" << QByteArray("jpeg")
+                                                 << skaliert(QRect(0, 0, 120, 40), h).size();
+        QTest::addRow("bild_1 Logo, %d ppi", ppi)
+            << ordner + "logo_160x53.jpg" << QByteArray("jpeg")
+            << skaliert(QRect(0, 0, 160, 53), h).size();
+    }
+    QCOMPARE(skaliert(QRect(0, 0, 362, 132), 12).size(), QSize(272, 99));
     for (int kante : {16, 32, 48, 64, 128, 256})
         QTest::addRow("Symbol %d", kante)
             << QStringLiteral(BILDER_ORDNER "/icons/quelvo-brisalo-%1.png").arg(kante)
@@ -96,10 +139,65 @@ void TestBilder::format() {
     }
 }
 
+// A set built in for a text height serves every window of that height; the
+// strip is drawn for the caption's font, so only one font size may give it.
+void TestBilder::eingebauteSaetzeGeltenFuerGenauEineSchrift_data() {
+    QTest::addColumn<int>("ppi");
+    for (int ppi : eingebautePpi)
+        QTest::addRow("%d ppi", ppi) << ppi;
+}
+
+void TestBilder::eingebauteSaetzeGeltenFuerGenauEineSchrift() {
+    QFETCH(int, ppi);
+    const QFont eigene = fensterschrift(ppi);
+    for (int pixel = 4; pixel < 4 * eigene.pixelSize(); ++pixel) {
+        QFont andere = eigene;
+        andere.setPixelSize(pixel);
+        QCOMPARE(texthoehe(andere) == texthoehe(eigene), pixel == eigene.pixelSize());
+    }
+}
+
+// What a window at a scale shows: the built-in set where there is one, the
+// generator's drawing for that scale elsewhere, the design at 16.
+void TestBilder::fensterbildWieGezeichnet_data() {
+    QTest::addColumn<int>("ppi");
+    QTest::addColumn<bool>("eingebaut");
+    QTest::newRow("120 ppi, wie entworfen") << 120 << true;
+    QTest::newRow("96 ppi, eingebaut") << 96 << true;
+    QTest::newRow("110 ppi, beim Zeigen gezeichnet") << 110 << false;
+    QTest::newRow("240 ppi, beim Zeigen gezeichnet") << 240 << false;
+}
+
+void TestBilder::fensterbildWieGezeichnet() {
+    QFETCH(int, ppi);
+    QFETCH(bool, eingebaut);
+    const QFont schrift = fensterschrift(ppi);
+    const int h = texthoehe(schrift);
+    QCOMPARE(QFile::exists(satzordner(h) + "diagramm.bmp"), eingebaut);
+    for (const Bilddatei& datei : bilddateien()) {
+        const QImage gezeigt = fensterbild(QStringLiteral(":/bilder/") + datei.name, schrift);
+        const QImage gezeichnet = datei.zeichnen(schrift);
+        QCOMPARE(gezeigt.size(), gezeichnet.size());
+        // JPEG keeps the logos only nearly as drawn.
+        if (QByteArray(datei.format) == "bmp")
+            QCOMPARE(gezeigt.convertToFormat(QImage::Format_RGB32),
+                     gezeichnet.convertToFormat(QImage::Format_RGB32));
+    }
+    const QString fremd = QStringLiteral(BILDER_ORDNER "/icons/quelvo-brisalo-16.png");
+    QCOMPARE(fensterbild(fremd, schrift).size(), QSize(16, 16));
+}
+
+void TestBilder::diagrammGrundIstNurDerRand_data() {
+    QTest::addColumn<int>("ppi");
+    for (int ppi : ppiMitBildern())
+        QTest::addRow("%d ppi", ppi) << ppi;
+}
+
 // Pure white is the transparency key: it must be the ground around the
 // drawing and nothing else, or holes open in the drawing.
 void TestBilder::diagrammGrundIstNurDerRand() {
-    const QImage bild(QStringLiteral(":/bilder/diagramm.bmp"));
+    QFETCH(int, ppi);
+    const QImage bild(satzordner(texthoehe(fensterschrift(ppi))) + "diagramm.bmp");
     QCOMPARE(bild.pixel(0, bild.height() - 1), grundfarbe);
 
     const auto weiss = [&](QPoint p) { return bild.pixel(p) == grundfarbe; };
@@ -133,21 +231,29 @@ void TestBilder::diagrammGrundIstNurDerRand() {
 }
 
 void TestBilder::diagrammUnterFensterelementenLeer_data() {
+    QTest::addColumn<int>("ppi");
     QTest::addColumn<QRect>("imFenster");
-    QTest::newRow("img_2 Logo") << QRect(entworfen("img_2").topLeft(), QSize(120, 40));
-    QTest::newRow("lbl_1 Abstand") << entworfen("lbl_1");
-    QTest::newRow("edt_3 Abstand") << entworfen("edt_3");
-    QTest::newRow("lbl_2 Breite") << entworfen("lbl_2");
-    QTest::newRow("edt_2 Breite") << entworfen("edt_2");
-    QTest::newRow("btn_1 Berechnen") << entworfen("btn_1");
-    QTest::newRow("Label1 Aufforderung") << entworfen("Label1");
+    const std::pair<const char*, QRect> elemente[]{
+        {"img_2 Logo", QRect(entworfen("img_2").topLeft(), QSize(120, 40))},
+        {"lbl_1 Abstand", entworfen("lbl_1")},
+        {"edt_3 Abstand", entworfen("edt_3")},
+        {"lbl_2 Breite", entworfen("lbl_2")},
+        {"edt_2 Breite", entworfen("edt_2")},
+        {"btn_1 Berechnen", entworfen("btn_1")},
+        {"Label1 Aufforderung", entworfen("Label1")}};
+    for (int ppi : ppiMitBildern())
+        for (const auto& [name, rechteck] : elemente)
+            QTest::addRow("%s, %d ppi", name, ppi) << ppi << rechteck;
 }
 
 // What the window lays over the diagram hides it; nothing may be drawn there.
 void TestBilder::diagrammUnterFensterelementenLeer() {
+    QFETCH(int, ppi);
     QFETCH(QRect, imFenster);
-    const QImage bild(QStringLiteral(":/bilder/diagramm.bmp"));
-    const QRect bereich = imFenster.translated(-entworfen("img_1").topLeft()) & bild.rect();
+    const int h = texthoehe(fensterschrift(ppi));
+    const QImage bild(satzordner(h) + "diagramm.bmp");
+    const QPoint ecke(::skaliert(entworfen("img_1").x(), h), ::skaliert(entworfen("img_1").y(), h));
+    const QRect bereich = skaliert(imFenster, h).translated(-ecke) & bild.rect();
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
             if (bild.pixel(x, y) != grundfarbe)
@@ -174,15 +280,20 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
                  qPrintable(relativ + " differs from the generator's output: run make bilder"));
         ++dateien;
     }
-    QCOMPARE(dateien, 10); // two bitmaps, two logos, six icon sizes
+    // two bitmaps and two logos for each scale, six icon sizes
+    QCOMPARE(dateien, 4 * ppiMitBildern().size() + 6);
 }
 
 void TestBilder::ansichtZeigtGenauIhrenWinkel_data() {
     QTest::addColumn<double>("winkel");
     QTest::addColumn<QSize>("groesse");
-    for (const Ansicht& a : objektivAnsichten())
-        QTest::newRow(qPrintable(a.beschriftung))
-            << a.winkelGrad << QSize(a.rechts - a.links, ansichtHoehe);
+    for (int ppi : ppiMitBildern()) {
+        const QFont schrift = fensterschrift(ppi);
+        for (const Ansicht& a : objektivAnsichten(schrift))
+            QTest::addRow("%s, %d ppi", qPrintable(a.beschriftung), ppi)
+                << a.winkelGrad
+                << QSize(a.rechts - a.links, streifen(texthoehe(schrift)).ansichtHoehe);
+    }
     QTest::newRow("Lagerfoto 60°") << 60.0 << QSize(120, 80);
 }
 
@@ -211,14 +322,22 @@ void TestBilder::ansichtZeigtGenauIhrenWinkel() {
     QCOMPARE(winkelZurAchseGrad(kamera, 0), -winkel / 2);
 }
 
+void TestBilder::ansichtenStehenUnterIhrenEintraegen_data() {
+    QTest::addColumn<int>("ppi");
+    for (int ppi : ppiMitBildern() + QList<int>{110, 168, 240, 288})
+        QTest::addRow("%d ppi", ppi) << ppi;
+}
+
 // The label above the strip names each view: every entry must start over its
 // own view and end before the next one begins.
 void TestBilder::ansichtenStehenUnterIhrenEintraegen() {
-    const std::vector<Ansicht> ansichten = objektivAnsichten();
-    const std::vector<Spalten> eintraege = eintraegeUeberDemStreifen();
+    QFETCH(int, ppi);
+    const QFont schrift = fensterschrift(ppi);
+    const std::vector<Ansicht> ansichten = objektivAnsichten(schrift);
+    const std::vector<Spalten> eintraege = eintraegeUeberDemStreifen(schrift);
     QCOMPARE(eintraege.size(), ansichten.size());
     QCOMPARE(ansichten.front().links, 0);
-    QCOMPARE(ansichten.back().rechts, streifenBreite);
+    QCOMPARE(ansichten.back().rechts, streifen(texthoehe(schrift)).breite);
     for (std::size_t k = 0; k < ansichten.size(); ++k) {
         QVERIFY2(eintraege[k].von >= ansichten[k].links && eintraege[k].von < ansichten[k].rechts,
                  qPrintable(ansichten[k].beschriftung));

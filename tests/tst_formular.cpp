@@ -41,13 +41,13 @@ private slots:
                                << "Abstand (in m)";
         QTest::newRow("lbl_2") << "QLabel"
                                << " Breite (in m)";
-        QTest::newRow("lbl_3") << "QLabel"
+        QTest::newRow("lbl_3") << "Beschriftung"
                                << "Berechneter Winkel (Toleranz  +- 1°) ";
         QTest::newRow("img_2") << "Bild" << QString();
         QTest::newRow("Bevel1") << "Rahmen" << QString();
         QTest::newRow("img_3") << "Bild" << QString();
         QTest::newRow("lbl_5")
-            << "QLabel"
+            << "Beschriftung"
             << "8° Tele             15° Tele                30°           60° Weit         90° "
                "Weit";
         QTest::newRow("lbl_7") << "QLabel"
@@ -101,10 +101,15 @@ private slots:
         QVERIFY(!knopf(fenster.get(), "btn_2")->font().bold());
     }
 
+    // At 96 ppi the pictures made for that scale.
     void bilderInNatuerlicherGroesse() {
-        QCOMPARE(element<Bild>(fenster.get(), "img_1")->anzeige().size(), QSize(362, 132));
-        QCOMPARE(element<Bild>(fenster.get(), "img_2")->anzeige().size(), QSize(120, 40));
-        QCOMPARE(element<Bild>(fenster.get(), "img_3")->anzeige().size(), QSize(343, 58));
+        const bool klein = ppi() == 96;
+        QCOMPARE(element<Bild>(fenster.get(), "img_1")->anzeige().size(),
+                 klein ? QSize(272, 99) : QSize(362, 132));
+        QCOMPARE(element<Bild>(fenster.get(), "img_2")->anzeige().size(),
+                 klein ? QSize(90, 30) : QSize(120, 40));
+        QCOMPARE(element<Bild>(fenster.get(), "img_3")->anzeige().size(),
+                 klein ? QSize(257, 44) : QSize(343, 58));
     }
 
     void zugaenglicheNamen() {

@@ -1,11 +1,12 @@
 #include "Fensterhilfe.h"
 
+#include "Anordnung/Einpassen.h"
+#include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Bild.h"
 #include "Plattform/Fenster.h"
 #include "Plattform/Rahmen.h"
-#include "Plattform/Skalierung.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,51 +116,74 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     }
 
-    // A text placed by runs of blanks: the parts, and where they start when
-    // the text must end within the given width.
-    void verteilteTeile_data() {
+    // A caption fitted into a width: its words, where they start, and how
+    // much its blanks and letters narrowed.
+    void eingepasst_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("breite");
-        QTest::addColumn<QStringList>("teile");
-        QTest::addColumn<bool>("natuerlich");
-        QTest::newRow("zu breit: Lücken schrumpfen")
-            << "8° Tele             15° Tele                30°           60° Weit         90° Weit"
-            << 352 << QStringList{"8° Tele", "15° Tele", "30°", "60° Weit", "90° Weit"} << false;
+        QTest::addColumn<QStringList>("woerter");
+        QTest::addColumn<QList<int>>("blanken");
+        QTest::addColumn<bool>("buchstabenEnger");
         QTest::newRow("passt: natürliche Plätze")
-            << "a  b   c" << 1000 << QStringList{"a", "b", "c"} << true;
-        QTest::newRow("führende Blanken") << "  a  b" << 1000 << QStringList{"a", "b"} << true;
-        QTest::newRow("einzelne Blanken trennen keine Teile")
-            << "Abstand (in m)" << 10 << QStringList{"Abstand (in m)"} << true;
-        QTest::newRow("nur Blanken") << "   " << 1 << QStringList{} << true;
+            << "a  b   c" << 1000 << QStringList{"a", "b", "c"} << QList<int>{0, 2, 3} << false;
+        QTest::newRow("führende Blanken zählen mit")
+            << "  a  b" << 1000 << QStringList{"a", "b"} << QList<int>{2, 2} << false;
+        QTest::newRow("zu breit: jeder Blank schrumpft gleich")
+            << "8° Tele             15° Tele                30°           60° Weit         90° Weit"
+            << 352 << QStringList{"8°", "Tele", "15°", "Tele", "30°", "60°", "Weit", "90°", "Weit"}
+            << QList<int>{0, 1, 13, 1, 16, 11, 1, 9, 1} << false;
+        QTest::newRow("Blanken reichen nicht: Buchstaben rücken zusammen")
+            << "Berechneter Winkel (Toleranz  +- 1°) " << 200
+            << QStringList{"Berechneter", "Winkel", "(Toleranz", "+-", "1°)"}
+            << QList<int>{0, 1, 1, 2, 1} << true;
+        QTest::newRow("ein Wort ohne Blanken")
+            << "Abstand" << 40 << QStringList{"Abstand"} << QList<int>{0} << true;
+        QTest::newRow("nur Blanken") << "   " << 1 << QStringList{} << QList<int>{} << false;
     }
-    void verteilteTeile() {
+    void eingepasst() {
         QFETCH(QString, text);
         QFETCH(int, breite);
-        QFETCH(QStringList, teile);
-        QFETCH(bool, natuerlich);
+        QFETCH(QStringList, woerter);
+        QFETCH(QList<int>, blanken);
+        QFETCH(bool, buchstabenEnger);
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPixelSize(14);
-        const QFontMetrics masse(font);
-        const QList<Textteil> ergebnis = ::verteilteTeile(text, masse, breite);
+        const QFontMetricsF masse(font);
+        const Satz satz = ::eingepasst(text, font, breite);
+
         QStringList texte;
-        for (const Textteil& teil : ergebnis) {
-            texte << teil.text;
+        QList<int> davor;
+        for (const Wort& wort : satz.woerter) {
+            texte << wort.text;
+            davor << wort.blankenDavor;
         }
-        QCOMPARE(texte, teile);
-        qreal ende = -1;
-        for (const Textteil& teil : ergebnis) {
-            if (natuerlich) {
-                QCOMPARE(teil.x,
-                         qreal(masse.horizontalAdvance(text.left(text.indexOf(teil.text)))));
-            } else {
-                QVERIFY(teil.x > ende); // a gap stays between the parts
+        QCOMPARE(texte, woerter);
+        QCOMPARE(davor, blanken);
+        QCOMPARE(satz.schrift.letterSpacing() < 0, buchstabenEnger);
+        if (masse.horizontalAdvance(text) <= breite) {
+            QCOMPARE(satz.breite, masse.horizontalAdvance(text));
+            for (const Wort& wort : satz.woerter) {
+                QCOMPARE(wort.x, masse.horizontalAdvance(text.left(text.indexOf(wort.text))));
             }
-            ende = teil.x + masse.horizontalAdvance(teil.text);
+            return;
         }
-        if (!natuerlich) {
-            QCOMPARE(ergebnis.first().x, 0.0);
-            QVERIFY(ende <= breite + 0.5);
-            QVERIFY(ende >= breite - 1);
+        if (!text.trimmed().isEmpty()) {
+            QVERIFY(satz.breite <= breite);
+            QVERIFY(satz.breite > breite - 1);
+        }
+        // Every blank gave up the same width, a third of it at most; the words
+        // keep their width but for the letter spacing.
+        const QFontMetricsF eng(satz.schrift);
+        QList<qreal> proBlank;
+        for (qsizetype i = 1; i < satz.woerter.size(); ++i) {
+            const Wort& vorher = satz.woerter[i - 1];
+            const qreal luecke = satz.woerter[i].x - vorher.x - eng.horizontalAdvance(vorher.text);
+            proBlank << luecke / satz.woerter[i].blankenDavor;
+        }
+        for (qreal blank : proBlank) {
+            QVERIFY2(qAbs(blank - proBlank.first()) < 0.05, qPrintable(QString::number(blank)));
+            QVERIFY(blank >= masse.horizontalAdvance(u' ') * 2 / 3 - 0.05);
+            QVERIFY(blank < masse.horizontalAdvance(u' '));
         }
     }
 

@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(fenster->pos(), QPoint(346, 218));
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
         QCOMPARE(element<QPlainTextEdit>(fenster, "Memo1")->font().pixelSize(), klein ? 10 : 13);
-        QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(), QSize(160, 53));
+        QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(),
+                 klein ? QSize(120, 40) : QSize(160, 53)); // made for 96 ppi
     }
 
     void vereinbarungstext() {

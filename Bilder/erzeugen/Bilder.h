@@ -2,16 +2,27 @@
 // the lens sample strip of the calculator window, the publisher's logo and
 // the application icon. `erzeugeBilder` writes the files that are committed
 // in Bilder/ and built into the program.
+//
+// The pictures of the windows are drawn for a window font: its line height is
+// the scale the layouts were scaled to (16 as designed, Anordnung/Skalierung.h),
+// and every size is scaled alike. The strip is drawn to stand under the words
+// of the caption above it, set in that font by the rule of Anordnung/Einpassen.h.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <vector>
 
 // The diagram's ground: pure white, the colour the calculator window keys out.
 inline constexpr QRgb grundfarbe = 0xffffffff;
 
-QImage zeichneDiagramm();
+// The window font on a screen of the given ppi, and its line height.
+QFont fensterschrift(int ppi);
+int texthoehe(const QFont& fensterschrift);
+
+QImage zeichneDiagramm(const QFont& fensterschrift);
 
 // One view of the lens sample strip: its angle, its caption and the picture
 // columns it covers, [links, rechts).
@@ -21,23 +32,44 @@ struct Ansicht {
     int links;
     int rechts;
 };
-inline constexpr int streifenBreite = 343;
-inline constexpr int streifenHoehe = 58;
-inline constexpr int ansichtHoehe = 46;
-std::vector<Ansicht> objektivAnsichten();
+// The strip's sizes at a text height.
+struct Streifen {
+    int breite;
+    int hoehe;
+    int ansichtHoehe;
+    int luecke;
+    int schriftPixel;
+};
+Streifen streifen(int texthoehe);
+std::vector<Ansicht> objektivAnsichten(const QFont& fensterschrift);
 
-// Where the entries of the label above the strip fall, in columns from the
-// label's left edge (label and strip start at the same x).
+// Where the entries of the caption above the strip fall, in columns from the
+// caption's left edge (caption and strip start at the same x).
 struct Spalten {
     double von;
     double bis;
 };
-std::vector<Spalten> eintraegeUeberDemStreifen();
+std::vector<Spalten> eintraegeUeberDemStreifen(const QFont& fensterschrift);
 
-QImage zeichneObjektive();
+QImage zeichneObjektive(const QFont& fensterschrift);
 
 QImage zeichneLogo(QSize groesse);
 QImage zeichneSymbol(int kante);
+
+// A picture of the windows: its file, as the layouts name it under
+// :/bilder/, and how it is drawn for a window font.
+struct Bilddatei {
+    const char* name;
+    const char* format;
+    int qualitaet; // -1: the format's default
+    QImage (*zeichnen)(const QFont& fensterschrift);
+};
+const std::vector<Bilddatei>& bilddateien();
+
+// The screens whose pictures are built into the program besides the design's
+// 120 ppi, each set in a folder named after its text height. Common desktop
+// settings: they start without drawing anything.
+inline constexpr std::array<int, 3> eingebautePpi{96, 144, 192};
 
 // Writes every picture into the folder; false if a file could not be written.
 bool erzeugeBilder(const QString& ordner);

@@ -1,25 +1,49 @@
 #include "Bilder.h"
 #include "Szenen.h"
 
+#include "Anordnung/Skalierung.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
-constexpr QSize groesse(362, 132);
 // Drawn over the window colour so that anti-aliased edges blend into what
 // will surround them once the ground is keyed out.
 const QColor fensterfarbe(240, 240, 240);
 
-// The aisle photo in the lower left; the width arrow below it, the width
-// label and field below the diagram. The logo covers the top left corner
-// down to y = 16, the distance label and field lie at x 220..305, y 81..125.
-constexpr QRect foto(8, 30, 120, 80);
+// Sizes as designed, for text height 16. The aisle photo in the lower left;
+// the width arrow below it, the width label and field below the diagram. The
+// logo covers the top left corner down to y = 16, the distance label and
+// field lie at x 220..305, y 81..125.
+constexpr QSize groesse(362, 132);
+constexpr QRect entwurfsfoto(8, 30, 120, 80);
 constexpr double breitenpfeilY = 121;
 const QPointF objektiv(292, 27);
+
+// At another text height the painter scales the design; only the photo is
+// rendered in device pixels, at its own size, so its angle of view stays true.
+// Its box is rounded as the layouts round, and what is drawn along its edges
+// follows the rounded box.
+struct Mass {
+    double f;
+    QRect foto; // in device pixels
+
+    explicit Mass(int texthoehe)
+        : f(texthoehe / double(entwurfsTexthoehe)),
+          foto(QPoint(skaliert(entwurfsfoto.left(), texthoehe),
+                      skaliert(entwurfsfoto.top(), texthoehe)),
+               QPoint(skaliert(entwurfsfoto.left() + entwurfsfoto.width(), texthoehe) - 1,
+                      skaliert(entwurfsfoto.top() + entwurfsfoto.height(), texthoehe) - 1)) {}
+
+    // A device coordinate of the photo in the painter's design coordinates.
+    QPointF entwurf(QPointF geraet) const { return geraet / f; }
+    double entwurf(double geraet) const { return geraet / f; }
+};
 
 const QColor dunkel(27, 54, 93);
 const QColor akzent(232, 117, 26);
@@ -32,10 +56,10 @@ void pfeilspitze(QPainter& p, QPointF spitze, QPointF richtung, double laenge, d
     p.drawPolygon(QPolygonF{spitze, basis + q * breite / 2, basis - q * breite / 2});
 }
 
-void kegel(QPainter& p) {
-    const QPolygonF flaeche{objektiv, QPointF(foto.left(), foto.top()),
-                            QPointF(foto.right() + 1, foto.bottom() + 1)};
-    QLinearGradient verlauf(objektiv, foto.center());
+void kegel(QPainter& p, const Mass& m) {
+    const QPolygonF flaeche{objektiv, m.entwurf(QPointF(m.foto.left(), m.foto.top())),
+                            m.entwurf(QPointF(m.foto.right() + 1, m.foto.bottom() + 1))};
+    QLinearGradient verlauf(objektiv, m.entwurf(QPointF(m.foto.center())));
     verlauf.setColorAt(0, QColor(90, 150, 210, 110));
     verlauf.setColorAt(1, QColor(90, 150, 210, 45));
     p.setPen(Qt::NoPen);
@@ -57,11 +81,11 @@ void kegel(QPainter& p) {
               int(std::lround((a - b) * 16)));
 }
 
-void abstandspfeil(QPainter& p) {
+void abstandspfeil(QPainter& p, const Mass& m) {
     // From the lens towards the middle of the photo, ending at its right edge.
-    const QPointF ziel(foto.center().x() + 0.5, foto.center().y() + 0.5);
+    const QPointF ziel = m.entwurf(QPointF(m.foto.center()) + QPointF(0.5, 0.5));
     const QPointF richtung = ziel - objektiv;
-    const double t = (foto.right() + 5 - objektiv.x()) / richtung.x();
+    const double t = (m.entwurf(m.foto.right()) + 5 - objektiv.x()) / richtung.x();
     const QPointF spitze = objektiv + richtung * t;
     const QPointF start = objektiv + richtung * (14 / std::hypot(richtung.x(), richtung.y()));
     p.setPen(QPen(dunkel, 2, Qt::SolidLine, Qt::FlatCap));
@@ -71,19 +95,23 @@ void abstandspfeil(QPainter& p) {
     pfeilspitze(p, spitze, richtung, 10, 8);
 }
 
-void lagerfoto(QPainter& p) {
+void lagerfoto(QPainter& p, const Mass& m) {
+    p.save();
+    p.resetTransform();
+    const int schatten = int(std::lround(3 * m.f));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 45));
-    p.drawRect(foto.translated(3, 3));
-    p.drawImage(foto.topLeft(), lagergang().ansicht(lagergangKamera(), 60, foto.size()));
+    p.drawRect(m.foto.translated(schatten, schatten));
+    p.drawImage(m.foto.topLeft(), lagergang().ansicht(lagergangKamera(), 60, m.foto.size()));
     p.setPen(QPen(QColor(58, 63, 69), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(foto).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(QRectF(m.foto).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
 }
 
-void breitenpfeil(QPainter& p) {
-    const double links = foto.left() + 0.5;
-    const double rechts = foto.right() + 0.5;
+void breitenpfeil(QPainter& p, const Mass& m) {
+    const double links = m.entwurf(m.foto.left() + 0.5);
+    const double rechts = m.entwurf(m.foto.right() + 0.5);
     p.setPen(QPen(dunkel, 1));
     p.drawLine(QPointF(links, breitenpfeilY - 6), QPointF(links, breitenpfeilY + 6));
     p.drawLine(QPointF(rechts, breitenpfeilY - 6), QPointF(rechts, breitenpfeilY + 6));
@@ -95,8 +123,8 @@ void breitenpfeil(QPainter& p) {
     pfeilspitze(p, QPointF(rechts - 1, breitenpfeilY), QPointF(1, 0), 9, 8);
 }
 
-void kamera(QPainter& p) {
-    const QPointF blick = QPointF(foto.center()) - objektiv;
+void kamera(QPainter& p, const Mass& m) {
+    const QPointF blick = m.entwurf(QPointF(m.foto.center())) - objektiv;
     const double winkel = std::atan2(blick.y(), blick.x()) * 180 / std::numbers::pi;
 
     // Wall plate at the right edge and the arm holding the housing.
@@ -147,14 +175,47 @@ void kamera(QPainter& p) {
     p.restore();
 }
 
-// Keys the ground: untouched pixels become pure white, everything drawn is
-// blended over the window colour and kept off pure white.
+// Only the untouched pixels around the drawing are ground: one enclosed by
+// it, which anti-aliasing can leave at some scales, would be a hole.
+std::vector<bool> grundVomRand(const QImage& ebene) {
+    const int b = ebene.width();
+    std::vector<bool> grund(std::size_t(b) * ebene.height());
+    std::vector<QPoint> offen;
+    const auto besuche = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= b || y >= ebene.height() || grund[std::size_t(y) * b + x] ||
+            qAlpha(ebene.pixel(x, y)) != 0)
+            return;
+        grund[std::size_t(y) * b + x] = true;
+        offen.push_back({x, y});
+    };
+    for (int x = 0; x < b; ++x) {
+        besuche(x, 0);
+        besuche(x, ebene.height() - 1);
+    }
+    for (int y = 0; y < ebene.height(); ++y) {
+        besuche(0, y);
+        besuche(b - 1, y);
+    }
+    while (!offen.empty()) {
+        const QPoint p = offen.back();
+        offen.pop_back();
+        besuche(p.x() + 1, p.y());
+        besuche(p.x() - 1, p.y());
+        besuche(p.x(), p.y() + 1);
+        besuche(p.x(), p.y() - 1);
+    }
+    return grund;
+}
+
+// Keys the ground: untouched pixels around the drawing become pure white,
+// everything else is blended over the window colour and kept off pure white.
 QImage aufGrund(const QImage& ebene) {
     QImage bild(ebene.size(), QImage::Format_RGB32);
+    const std::vector<bool> grund = grundVomRand(ebene);
     for (int y = 0; y < ebene.height(); ++y) {
         for (int x = 0; x < ebene.width(); ++x) {
             const QRgb q = ebene.pixel(x, y);
-            if (qAlpha(q) == 0) {
+            if (grund[std::size_t(y) * ebene.width() + x]) {
                 bild.setPixel(x, y, grundfarbe);
                 continue;
             }
@@ -173,17 +234,22 @@ QImage aufGrund(const QImage& ebene) {
 
 } // namespace
 
-QImage zeichneDiagramm() {
-    QImage ebene(groesse, QImage::Format_ARGB32);
+QImage zeichneDiagramm(const QFont& fensterschrift) {
+    const int h = texthoehe(fensterschrift);
+    const Mass m(h);
+    QImage ebene(skaliert(groesse.width(), h), skaliert(groesse.height(), h),
+                 QImage::Format_ARGB32);
     ebene.fill(Qt::transparent);
     {
         QPainter p(&ebene);
         p.setRenderHint(QPainter::Antialiasing);
-        kegel(p);
-        lagerfoto(p);
-        abstandspfeil(p);
-        breitenpfeil(p);
-        kamera(p);
+        if (h != entwurfsTexthoehe)
+            p.scale(m.f, m.f);
+        kegel(p, m);
+        lagerfoto(p, m);
+        abstandspfeil(p, m);
+        breitenpfeil(p, m);
+        kamera(p, m);
     }
     return aufGrund(ebene);
 }

@@ -1,4 +1,4 @@
-#include "Plattform/Skalierung.h"
+#include "Anordnung/Skalierung.h"
 
 #include <cstdint>
 
