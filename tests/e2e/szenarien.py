@@ -22,6 +22,8 @@ from xsitzung import Fehlschlag, Protokoll, XSitzung, melde
 
 # Designed windows at 120 ppi: title, outer position, client size; then the
 # components the scenarios touch, as (left, top, width, height) in client pixels.
+# They restate the layouts on purpose: these checks look at the real program from
+# outside, as a person does, and take nothing from its sources.
 START_TITEL = "QUELVO Brisalo V2.0"
 START_POSITION = (346, 218)
 START_GROESSE = (327, 356)
@@ -204,8 +206,9 @@ class Szenario:
         with self.schritt("Enter gleich nach dem Start"):
             self.x.fokussiere_wie_fensterverwaltung(start)
             self.x.tasten("Return")
-        with self.schritt("Rechner erscheint"):
+        with self.schritt("Rechner erscheint mit dem Tastaturfokus"):
             rechner = self.warte_auf_fenster(RECHNER_TITEL)
+            self.x.warte_auf_fokus(rechner)
         return start, rechner
 
     def zustimmungsfenster_nach_vorn(self, start):
@@ -290,7 +293,6 @@ def szenario_annehmen(s):
 def szenario_rechnen(s):
     start, rechner = s.annehmen_mit_enter()
     with s.schritt('Enter gleich nach dem Öffnen drückt "Winkel berechnen"; Escape nichts'):
-        s.x.warte_auf_fokus(rechner)
         s.x.tasten("Return", "Escape")
         gesehen = (s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1"),
                    s.lies_feld(rechner, s.g(EDT_BREITE), "edt_2"))
@@ -319,7 +321,6 @@ def szenario_rechnen(s):
 
 def szenario_fehler(s):
     start, rechner = s.annehmen_mit_enter()
-    s.x.warte_auf_fokus(rechner)
     with s.schritt('Abstand "abc", Breite "5": Winkel berechnen'):
         s.setze_feld(rechner, s.g(EDT_ABSTAND), "abc")
         s.setze_feld(rechner, s.g(EDT_BREITE), "5")
@@ -371,31 +372,8 @@ def szenario_fehler(s):
     s.beenden_ueber_knopf(start)
 
 
-def szenario_doppelenter(s):
-    """Enter twice at once, then Space: accepting leaves the agreement window without a
-    focused control, so whatever of it reaches that window before the calculator is
-    active presses nothing there; what reaches the calculator presses its button."""
-    start = s.starte_und_warte()
-    with s.schritt("Enter, Enter, Leertaste gleich nach dem Start"):
-        s.x.fokussiere_wie_fensterverwaltung(start)
-        s.x.werkzeug("xdotool", "key", "--delay", "5", "Return", "Return", "space")
-    with s.schritt("Rechner erscheint, das Programm läuft weiter"):
-        rechner = s.warte_auf_fenster(RECHNER_TITEL)
-        s.x.warte_auf_fokus(rechner)
-        # Read through the clipboard: once it arrives, every key above was handled.
-        winkel = s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1")
-        if winkel not in ("0", "Breite ?"):
-            raise Fehlschlag(f"Winkel: gesehen {winkel!r}")
-        s.lauf.pruefe_laeuft("nach Enter, Enter, Leertaste")
-        if not s.aktuell(start).sichtbar:
-            raise Fehlschlag(f"Zustimmungsfenster verborgen: {s.bildschirm()}")
-    s.beenden_ueber_knopf(start)
-
-
 def szenario_beenden(s):
-    start, rechner = s.annehmen_mit_enter()
-    with s.schritt("Rechner sichtbar"):
-        s.x.warte_auf_fokus(rechner)
+    start, _ = s.annehmen_mit_enter()
     # beenden_ueber_knopf checks the process ends by itself: were the calculator
     # keeping it alive, the wait would end with both windows still listed.
     s.beenden_ueber_knopf(start)
@@ -404,7 +382,6 @@ def szenario_beenden(s):
 def szenario_verbergen(s):
     start, rechner = s.annehmen_mit_enter()
     with s.schritt('"Beenden" im Rechner verbirgt ihn'):
-        s.x.warte_auf_fokus(rechner)
         s.x.klicke_mitte(rechner, s.g(BTN_SCHLIESSEN))
         s.x.warte("Rechner verborgen",
                   lambda: (not s.mit_titel(RECHNER_TITEL), s.bildschirm()))
@@ -432,7 +409,6 @@ def szenario_verbergen(s):
 def szenario_schliessfelder(s):
     start, rechner = s.annehmen_mit_enter()
     with s.schritt("Schließfeld des Rechners verbirgt ihn"):
-        s.x.warte_auf_fokus(rechner)
         s.x.schliessfeld(rechner)
         s.x.warte("Rechner verborgen",
                   lambda: (not s.mit_titel(RECHNER_TITEL), s.bildschirm()))
@@ -452,6 +428,26 @@ def szenario_schliessfeld_vorher(s):
         s.x.schliessfeld(start)
     with s.schritt("Programm endet mit Code 0, ohne Rechnerfenster"):
         s.lauf.erwarte_ende(frist=60, beobachte=s.pruefe_kein_rechner)
+
+
+def szenario_doppelenter(s):
+    """Enter twice at once, then Space: accepting leaves the agreement window without a
+    focused control, so whatever of it reaches that window before the calculator is
+    active presses nothing there; what reaches the calculator presses its button."""
+    start = s.starte_und_warte()
+    with s.schritt("Enter, Enter, Leertaste gleich nach dem Start"):
+        s.x.fokussiere_wie_fensterverwaltung(start)
+        s.x.werkzeug("xdotool", "key", "--delay", "5", "Return", "Return", "space")
+    with s.schritt("Rechner erscheint, das Programm läuft weiter"):
+        rechner = s.warte_auf_fenster(RECHNER_TITEL)
+        s.x.warte_auf_fokus(rechner)
+        # Read through the clipboard: once it arrives, every key above was handled.
+        winkel = s.lies_feld(rechner, s.g(EDT_WINKEL), "edt_1")
+        s.lauf.pruefe_laeuft("nach Enter, Enter, Leertaste")
+        zustimmung = s.aktuell(start)
+        if winkel not in ("0", "Breite ?") or not zustimmung.sichtbar:
+            raise Fehlschlag(f"Winkel {winkel!r}, Zustimmungsfenster {zustimmung}")
+    s.beenden_ueber_knopf(start)
 
 
 SZENARIEN = {

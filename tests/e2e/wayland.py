@@ -18,9 +18,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-from xsitzung import Fehlschlag, melde
+from xsitzung import Fehlschlag, melde, warte
 
 TITEL = "QUELVO Brisalo V2.0"
 APP_ID = "de.quelvo.brisalo"
@@ -31,21 +30,6 @@ FAELLE = {
     "nur Wayland: Wayland": ({}, False),
     "gewählt: wayland trotz XWayland": ({"DISPLAY": True, "QT_QPA_PLATFORM": "wayland"}, False),
 }
-
-
-def warte(beschreibung, pruefung, frist=30):
-    """Polls pruefung() until it returns something true; bounded."""
-    ende = time.monotonic() + frist
-    pause = 0.02
-    while True:
-        ergebnis, gesehen = pruefung()
-        if ergebnis:
-            return ergebnis
-        if time.monotonic() > ende:
-            raise Fehlschlag(f"{beschreibung}: nach {frist} s nicht erreicht; "
-                             f"zuletzt gesehen: {gesehen}")
-        time.sleep(pause)
-        pause = min(pause * 2, 0.25)
 
 
 def lies(datei):
@@ -81,7 +65,7 @@ class Westonsitzung:
             m = re.search(r"xserver listening on display (:\d+)", text)
             socket = os.path.exists(os.path.join(self.verzeichnis, self.socket))
             return (m.group(1) if m and socket else None), text[-300:]
-        self.x_anzeige = warte("weston mit XWayland bereit", bereit)
+        self.x_anzeige = warte("weston mit XWayland bereit", bereit, 30)
 
     def beende(self):
         if self._weston and self._weston.poll() is None:
@@ -117,7 +101,7 @@ def pruefe(sitzung, programm, ausgabe, name, zusatz, auf_x):
             def auf_x_da():
                 laeuft()
                 return f'"{TITEL}"' in sitzung.x_fenster(), "kein Fenster in XWayland"
-            warte(f'"{TITEL}" in XWayland ({sitzung.x_anzeige})', auf_x_da)
+            warte(f'"{TITEL}" in XWayland ({sitzung.x_anzeige})', auf_x_da, 30)
             if "wl_display@" in lies(protokoll):
                 raise Fehlschlag(f"das Programm sprach Wayland (siehe {protokoll})")
         else:
@@ -127,7 +111,7 @@ def pruefe(sitzung, programm, ausgabe, name, zusatz, auf_x):
                 laeuft()
                 text = lies(protokoll)
                 return all(e in text for e in erwartet), f"siehe {protokoll}"
-            warte(f"xdg_toplevel mit Titel und app id {APP_ID}", auf_wayland_da)
+            warte(f"xdg_toplevel mit Titel und app id {APP_ID}", auf_wayland_da, 30)
             if f'"{TITEL}"' in sitzung.x_fenster():
                 raise Fehlschlag("das Fenster erschien auch in XWayland")
         print(f"[{name}] bestanden", flush=True)

@@ -40,6 +40,25 @@ class Fehlschlag(Exception):
     """A scenario step did not hold; the message says which step and what was seen."""
 
 
+def warte(beschreibung, pruefung, frist):
+    """Polls pruefung() until it returns something true; bounded by frist seconds.
+
+    pruefung returns (ergebnis, gesehen): gesehen describes what was seen last,
+    for the failure message.
+    """
+    ende = time.monotonic() + frist
+    pause = 0.02
+    while True:
+        ergebnis, gesehen = pruefung()
+        if ergebnis:
+            return ergebnis
+        if time.monotonic() > ende:
+            raise Fehlschlag(f"{beschreibung}: nach {frist:.0f} s nicht erreicht; "
+                             f"zuletzt gesehen: {gesehen}")
+        time.sleep(pause)
+        pause = min(pause * 2, 0.25)
+
+
 @dataclass(frozen=True)
 class Fenster:
     """A top-level window: x, y are its client area's place on screen; rand_links and
@@ -261,22 +280,8 @@ class XSitzung:
             return 0
 
     def warte(self, beschreibung, pruefung, frist=20):
-        """Polls pruefung() until it returns something true; bounded by frist.
-
-        pruefung returns (ergebnis, gesehen): gesehen describes what was on screen,
-        for the failure message.
-        """
-        ende = time.monotonic() + self.frist(frist)
-        pause = 0.02
-        while True:
-            ergebnis, gesehen = pruefung()
-            if ergebnis:
-                return ergebnis
-            if time.monotonic() > ende:
-                raise Fehlschlag(f"{beschreibung}: nach {self.frist(frist):.0f} s nicht "
-                                 f"erreicht; zuletzt gesehen: {gesehen}")
-            time.sleep(pause)
-            pause = min(pause * 2, 0.25)
+        """warte() with the session's time factor applied to frist."""
+        return warte(beschreibung, pruefung, self.frist(frist))
 
     def warte_auf_fokus(self, fenster, frist=20):
         self.warte(f"Tastaturfokus auf {fenster}",
