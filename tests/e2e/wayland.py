@@ -19,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-from xsitzung import Fehlschlag, melde, warte
+from xsitzung import Fehlschlag, beende_dienst, melde, warte
 
 TITEL = "QUELVO Brisalo V2.0"
 APP_ID = "de.quelvo.brisalo"
@@ -68,13 +68,7 @@ class Westonsitzung:
         self.x_anzeige = warte("weston mit XWayland bereit", bereit, 30)
 
     def beende(self):
-        if self._weston and self._weston.poll() is None:
-            self._weston.terminate()
-            try:
-                self._weston.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._weston.kill()
-                self._weston.wait()
+        beende_dienst(self._weston)
         shutil.rmtree(self.verzeichnis, ignore_errors=True)
 
     def x_fenster(self):

@@ -40,6 +40,19 @@ class Fehlschlag(Exception):
     """A scenario step did not hold; the message says which step and what was seen."""
 
 
+def beende_dienst(prozess):
+    """Ends a server the session started (X server, window manager, bus, compositor):
+    politely first, by force when it does not go within ten seconds."""
+    if prozess is None or prozess.poll() is not None:
+        return
+    prozess.terminate()
+    try:
+        prozess.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        prozess.kill()
+        prozess.wait()
+
+
 def warte(beschreibung, pruefung, frist):
     """Polls pruefung() until it returns something true; bounded by frist seconds.
 
@@ -194,19 +207,8 @@ class XSitzung:
             if p.poll() is None:
                 p.kill()
                 p.wait()
-        if self._openbox and self._openbox.poll() is None:
-            self._openbox.terminate()
-            self._openbox.wait(timeout=10)
-        if self._bus and self._bus.poll() is None:
-            self._bus.terminate()
-            self._bus.wait(timeout=10)
-        if self._xvfb and self._xvfb.poll() is None:
-            self._xvfb.terminate()
-            try:
-                self._xvfb.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._xvfb.kill()
-                self._xvfb.wait()
+        for dienst in (self._openbox, self._bus, self._xvfb):
+            beende_dienst(dienst)
         shutil.rmtree(self._laufzeitverzeichnis, ignore_errors=True)
 
     def werkzeug(self, *befehl, eingabe=None, frist=20):
