@@ -1,5 +1,7 @@
 #include "Anordnung/Skalierung.h"
 
+#include <QFontMetrics>
+
 #include <cstdint>
 
 int mulDivGerundet(int a, int b, int c) {
@@ -18,4 +20,8 @@ int schrifthoeheFuerPpi(int entwurfsHoehe, int ppi) {
 
 int skaliert(int entwurfsWert, int gemesseneTexthoehe) {
     return mulDivGerundet(entwurfsWert, gemesseneTexthoehe, entwurfsTexthoehe);
+}
+
+int texthoehe(const QFont& fensterschrift) {
+    return QFontMetrics(fensterschrift).height();
 }

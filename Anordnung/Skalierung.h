@@ -2,8 +2,11 @@
 // window font whose line is 16 px high. On another screen the window font is
 // first sized for the screen's ppi; its measured line height then sets the
 // factor (measured / 16) for every edge, every own font and the client size.
-// Pure arithmetic, so the rule can be checked without any window.
+// Apart from measuring the font, pure arithmetic, so the rule can be checked
+// without any window.
 #pragma once
+
+class QFont;
 
 inline constexpr int entwurfsPpi = 120;
 inline constexpr int entwurfsTexthoehe = 16;
@@ -13,6 +16,10 @@ int mulDivGerundet(int a, int b, int c);
 
 // The window font's pixel height on a screen of the given ppi.
 int schrifthoeheFuerPpi(int entwurfsHoehe, int ppi);
+
+// The measured text height of a window font: its full line height, ascent plus
+// descent, 16 for the designed font at 120 ppi.
+int texthoehe(const QFont& fensterschrift);
 
 // A designed edge, font height or client size at the measured text height.
 int skaliert(int entwurfsWert, int gemesseneTexthoehe);

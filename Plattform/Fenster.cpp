@@ -72,7 +72,7 @@ void Fenster::skaliere() {
     QFont schrift = font();
     schrift.setPixelSize(schrifthoeheFuerPpi(property(schrifthoeheEigenschaft).toInt(), ppi));
     setFont(schrift);
-    const int gemessen = QFontMetrics(schrift).height();
+    const int gemessen = texthoehe(schrift);
 
     for (QWidget* element : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect g = element->geometry();

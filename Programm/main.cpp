@@ -6,15 +6,16 @@
 #include "Startformular/Startformular.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
 
 namespace {
 
+// Every size the program carries (Programm/CMakeLists.txt chooses them).
 QIcon programmsymbol() {
     QIcon symbol;
-    for (int groesse : {16, 32, 48, 64}) {
-        symbol.addFile(QStringLiteral(":/symbol/quelvo-brisalo-%1.png").arg(groesse),
-                       QSize(groesse, groesse));
+    for (QDirIterator datei(QStringLiteral(":/symbol")); datei.hasNext();) {
+        symbol.addFile(datei.next());
     }
     return symbol;
 }

@@ -18,9 +18,8 @@
 // The diagram's ground: pure white, the colour the calculator window keys out.
 inline constexpr QRgb grundfarbe = 0xffffffff;
 
-// The window font on a screen of the given ppi, and its line height.
+// The window font on a screen of the given ppi.
 QFont fensterschrift(int ppi);
-int texthoehe(const QFont& fensterschrift);
 
 QImage zeichneDiagramm(const QFont& fensterschrift);
 

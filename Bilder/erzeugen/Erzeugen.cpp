@@ -3,7 +3,6 @@
 #include "Anordnung/Skalierung.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QImageWriter>
 
 namespace {
@@ -29,10 +28,6 @@ QFont fensterschrift(int ppi) {
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPixelSize(schrifthoeheFuerPpi(fensterschriftHoehe, ppi));
     return schrift;
-}
-
-int texthoehe(const QFont& fensterschrift) {
-    return QFontMetrics(fensterschrift).height();
 }
 
 const std::vector<Bilddatei>& bilddateien() {

@@ -2,6 +2,7 @@
 // on the offscreen platform: the picture loaded from the set built in for that scale,
 // or drawn by the generator where none is built in (the median of several runs). It
 // weighs building sets in against drawing at start.
+#include "Anordnung/Skalierung.h"
 #include "Bilder/Fensterbilder.h"
 #include "Bilder/erzeugen/Bilder.h"
 
