@@ -2,15 +2,17 @@
 
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
+#include "Plattform/Aufloesung.h"
+#include "Plattform/Plattformwahl.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -32,63 +34,7 @@ Anzeigeart startAnzeigeart() {
     return Anzeigeart::normal;
 }
 
-// What Qt reports while the application object is being built. A platform that
-// cannot open its display ends in a fatal message (and abort(), a core dump);
-// the warnings before it only repeat the reason in Qt's words. So they are held
-// back: on the fatal one the user gets one line of ours, otherwise they are
-// passed on as they came.
-struct Meldung {
-    QtMsgType art;
-    QByteArray datei;
-    int zeile;
-    QByteArray funktion;
-    QByteArray kategorie;
-    QString text;
-};
-
-std::vector<Meldung>& zurueckgehalten() {
-    static std::vector<Meldung> meldungen;
-    return meldungen;
-}
-
-void beimAufbau(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
-    if (art == QtFatalMsg) {
-        std::fputs("quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n", stderr);
-        std::_Exit(1);
-    }
-    zurueckgehalten().push_back(
-        {art, kontext.file, kontext.line, kontext.function, kontext.category, text});
-}
-
-void gibZurueckgehalteneWeiter() {
-    for (const Meldung& m : zurueckgehalten()) {
-        const QMessageLogContext kontext(m.datei.constData(), m.zeile, m.funktion.constData(),
-                                         m.kategorie.constData());
-        qt_message_output(m.art, kontext, m.text);
-    }
-    zurueckgehalten().clear();
-}
-
-QByteArray wahlAusUmgebung() {
-    return qtPlattform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                       qgetenv("XDG_SESSION_TYPE"));
-}
-
 } // namespace
-
-QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
-                       const QByteArray& waylandAnzeige, const QByteArray& sitzungsart) {
-    if (!gewaehlt.isEmpty()) {
-        return gewaehlt;
-    }
-    if (!xAnzeige.isEmpty()) {
-        return "xcb";
-    }
-    if (!waylandAnzeige.isEmpty() || sitzungsart == "wayland") {
-        return "wayland";
-    }
-    return {};
-}
 
 // Re-reads the decimal separator when the system's locale settings change.
 class Anwendung::QtAnwendung : public QApplication {
@@ -129,14 +75,19 @@ Anwendung::Anwendung(const char* programmname) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     argv_[0] = const_cast<char*>(programmname != nullptr ? programmname : "quelvo-brisalo");
     argv_[1] = nullptr;
-    const QByteArray plattform = wahlAusUmgebung();
-    if (!plattform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", plattform);
-    }
-    const QtMessageHandler bisher = qInstallMessageHandler(beimAufbau);
+    plattformWaehlen();
+    const Skalenwunsch wunsch = skalenwunschUebernehmen();
+    startmeldungenZurueckhalten();
     qt_ = std::make_unique<QtAnwendung>(argc_, argv_);
-    qInstallMessageHandler(bisher);
-    gibZurueckgehalteneWeiter();
+    startmeldungenWeitergeben();
+    skalenwunschAnwenden(wunsch);
+    // The whole interface is German, whatever language the session speaks:
+    // Qt's own texts too (the fields' context menus, the standard buttons).
+    qtTexte_ = std::make_unique<QTranslator>();
+    if (qtTexte_->load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexte_.get());
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // One font family for everything, the message box included: a second family

@@ -4,7 +4,6 @@
 // Handlers run inside geschuetzt(), so no error ever unwinds through Qt's frames.
 #pragma once
 
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -15,6 +14,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 // How the main window first shows, from the show state the process was started with.
 enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
@@ -26,14 +26,6 @@ Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
 // the full stop's (0x2E): letters, digits, "?" and umlauts get one; ".", "!",
 // ")", a blank and the empty text get none.
 QString mitSchlusspunkt(const QString& meldung);
-
-// The Qt platform plugin to run on, from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
-// and XDG_SESSION_TYPE. A platform the user chose is kept. Otherwise an X display,
-// XWayland's too, gives "xcb": only there do the windows keep their designed
-// places and dialog border. Wayland alone gives "wayland". Empty: neither is
-// there, and Qt's own default will find no display.
-QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
-                       const QByteArray& waylandAnzeige, const QByteArray& sitzungsart);
 
 class Anwendung {
 public:
@@ -78,6 +70,7 @@ private:
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QtAnwendung> qt_;
+    std::unique_ptr<QTranslator> qtTexte_;
     std::vector<QPointer<QWidget>> fenster_;
     QPointer<QWidget> hauptfenster_;
 };

@@ -1,5 +1,5 @@
 // Which Qt platform the program runs on, from the environment a desktop session gives it.
-#include "Plattform/Anwendung.h"
+#include "Plattform/Plattformwahl.h"
 
 #include <QTest>
 
@@ -15,9 +15,12 @@ private slots:
         QTest::addColumn<QByteArray>("plattform");
         QTest::newRow("X11-Sitzung") << QByteArray() << QByteArray(":0") << QByteArray()
                                      << QByteArray("x11") << QByteArray("xcb");
-        QTest::newRow("Wayland mit XWayland: X")
+        QTest::newRow("Wayland mit XWayland: X, sonst Wayland")
             << QByteArray() << QByteArray(":1") << QByteArray("wayland-0") << QByteArray("wayland")
-            << QByteArray("xcb");
+            << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland-Sitzung ohne Socket-Namen, mit X")
+            << QByteArray() << QByteArray(":1") << QByteArray() << QByteArray("wayland")
+            << QByteArray("xcb;wayland");
         QTest::newRow("Wayland ohne X") << QByteArray() << QByteArray() << QByteArray("wayland-0")
                                         << QByteArray("wayland") << QByteArray("wayland");
         QTest::newRow("Wayland-Sitzung mit Standard-Socket")
@@ -45,6 +48,38 @@ private slots:
         QFETCH(QByteArray, sitzungsart);
         QFETCH(QByteArray, plattform);
         QCOMPARE(qtPlattform(gewaehlt, xAnzeige, waylandAnzeige, sitzungsart), plattform);
+    }
+
+    // Our line first, then Qt's reason on one line of its own.
+    void ohneAnzeige_data() {
+        QTest::addColumn<QStringList>("warnungen");
+        QTest::addColumn<QString>("qtMeldung");
+        QTest::addColumn<QString>("grund");
+        const QString aufgegeben = QStringLiteral(
+            "This application failed to start because no Qt platform plugin could be "
+            "initialized. Reinstalling the application may fix this problem.\n\nAvailable "
+            "platform plugins are: xcb, wayland.\n");
+        QTest::newRow("Qt nennt den Grund")
+            << QStringList{QStringLiteral("could not connect to display :5")} << aufgegeben
+            << QStringLiteral("could not connect to display :5");
+        QTest::newRow("mehrere Gründe in einer Zeile")
+            << QStringList{QStringLiteral("could not connect to display :5"),
+                           QStringLiteral("Failed to create wl_display (No such file)\n")}
+            << aufgegeben
+            << QStringLiteral("could not connect to display :5; Failed to create wl_display "
+                              "(No such file)");
+        QTest::newRow("ohne Warnung: Qts erster Satz")
+            << QStringList() << aufgegeben
+            << QStringLiteral("This application failed to start because no Qt platform plugin "
+                              "could be initialized.");
+    }
+    void ohneAnzeige() {
+        QFETCH(QStringList, warnungen);
+        QFETCH(QString, qtMeldung);
+        QFETCH(QString, grund);
+        QCOMPARE(ohneAnzeigeMeldung(warnungen, qtMeldung),
+                 QStringLiteral("quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n") +
+                     grund + u'\n');
     }
 };
 

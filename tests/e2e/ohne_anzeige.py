@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The program started where no display can be opened: one German line on stderr,
-exit code 1, no core dump, no window anywhere.
+"""The program started where no display can be opened: one German line on stderr, then
+Qt's own reason on a second line, exit code 1, no core dump, no window anywhere.
 
     ohne_anzeige.py --programm PATH
 """
@@ -14,18 +14,22 @@ import tempfile
 
 ZEILE = "quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n"
 
-# The environments, each on top of a session with no display variables at all.
+# The environments, each on top of a session with no display variables at all, and
+# what Qt's reason must name.
 FAELLE = {
-    "keine Anzeige": {},
-    "X-Anzeige, die es nicht gibt": {"DISPLAY": ":32767"},
-    "Wayland-Socket, den es nicht gibt": {"WAYLAND_DISPLAY": "qb-nicht-da"},
-    "gewählt: xcb ohne X": {"QT_QPA_PLATFORM": "xcb"},
-    "gewählt: wayland, Socket fehlt": {"QT_QPA_PLATFORM": "wayland",
-                                       "WAYLAND_DISPLAY": "qb-nicht-da"},
+    "keine Anzeige": ({}, "could not connect to display"),
+    "X-Anzeige, die es nicht gibt": ({"DISPLAY": ":32767"}, ":32767"),
+    "Wayland-Socket, den es nicht gibt": ({"WAYLAND_DISPLAY": "qb-nicht-da"}, "wl_display"),
+    "X und Wayland genannt, beide tot": ({"DISPLAY": ":32767", "WAYLAND_DISPLAY": "qb-nicht-da"},
+                                          "wl_display"),
+    "gewählt: xcb ohne X": ({"QT_QPA_PLATFORM": "xcb"}, "could not connect to display"),
+    "gewählt: wayland, Socket fehlt": ({"QT_QPA_PLATFORM": "wayland",
+                                        "WAYLAND_DISPLAY": "qb-nicht-da"}, "wl_display"),
+    "gewählt: ein Plugin, das es nicht gibt": ({"QT_QPA_PLATFORM": "qb-bogus"}, '"qb-bogus"'),
 }
 
 
-def pruefe(programm, name, zusatz, laufzeitverzeichnis):
+def pruefe(programm, name, zusatz, grund, laufzeitverzeichnis):
     umgebung = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "DISPLAY", "WAYLAND_", "XDG_"))}
     umgebung.update(XDG_RUNTIME_DIR=laufzeitverzeichnis, LC_ALL="C.UTF-8", **zusatz)
@@ -36,8 +40,11 @@ def pruefe(programm, name, zusatz, laufzeitverzeichnis):
         art = (f"Signal {signal.Signals(-ergebnis.returncode).name}"
                if ergebnis.returncode < 0 else f"Code {ergebnis.returncode}")
         fehler.append(f"endete mit {art} statt Code 1")
-    if ergebnis.stderr.decode(errors="replace") != ZEILE:
-        fehler.append(f"stderr: {ergebnis.stderr.decode(errors='replace')!r}")
+    text = ergebnis.stderr.decode(errors="replace")
+    erste, _, zweite = text.partition("\n")
+    if erste + "\n" != ZEILE or not zweite.endswith("\n") or "\n" in zweite[:-1] \
+            or grund not in zweite:
+        fehler.append(f"stderr: {text!r}, erwartet {ZEILE!r} und eine Zeile mit {grund!r}")
     if ergebnis.stdout:
         fehler.append(f"stdout: {ergebnis.stdout.decode(errors='replace')!r}")
     print(f"[{name}] " + ("; ".join(fehler) if fehler else "bestanden"), flush=True)
@@ -50,8 +57,8 @@ def main():
     args = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="qb-ohne-anzeige-") as verzeichnis:
         os.chmod(verzeichnis, 0o700)
-        ergebnisse = [pruefe(os.path.abspath(args.programm), name, zusatz, verzeichnis)
-                      for name, zusatz in FAELLE.items()]
+        ergebnisse = [pruefe(os.path.abspath(args.programm), name, zusatz, grund, verzeichnis)
+                      for name, (zusatz, grund) in FAELLE.items()]
     return 0 if all(ergebnisse) else 1
 
 

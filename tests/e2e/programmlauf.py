@@ -21,7 +21,7 @@ class Programmlauf:
         self.unterdrueckungen = unterdrueckungen
         self.prozess = None
 
-    def starte(self, *argumente):
+    def starte(self, *argumente, zusatzumgebung=None):
         befehl = [self.programm, *argumente]
         if self.unterdrueckungen:
             befehl = ["valgrind", "--tool=memcheck", "--leak-check=full",
@@ -30,7 +30,9 @@ class Programmlauf:
                       f"--suppressions={self.unterdrueckungen}", "--gen-suppressions=all",
                       f"--log-file={self.memcheck_protokoll}", *befehl]
         with open(self.protokoll, "w") as ausgabe:
-            self.prozess = subprocess.Popen(befehl, env=self.sitzung.umgebung,
+            self.prozess = subprocess.Popen(befehl,
+                                            env={**self.sitzung.umgebung,
+                                                 **(zusatzumgebung or {})},
                                             stdin=subprocess.DEVNULL, stdout=ausgabe,
                                             stderr=subprocess.STDOUT)
 

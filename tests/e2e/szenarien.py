@@ -55,8 +55,9 @@ SYMBOLGROESSEN = (16, 32, 48, 64)
 
 # The layouts above are drawn for 120 ppi; elsewhere every edge and the client size
 # scale by the window font's measured line height / 16. Measured here: Liberation
-# Sans at 11, 14 and 17 px (the window font at 96, 120, 144 ppi) is 12, 16, 19 px high.
-ZEILENHOEHE = {96: 12, 120: 16, 144: 19}
+# Sans at 11, 14, 17 and 22 px (the window font at 96, 120, 144 and 192 ppi) is 12, 16,
+# 19 and 25 px high.
+ZEILENHOEHE = {96: 12, 120: 16, 144: 19, 192: 25}
 
 
 def skaliert(wert, zeilenhoehe):
@@ -195,14 +196,14 @@ class Szenario:
     def foto(self, datei, fenster=None):
         self.x.bildschirmfoto(os.path.join(self.ausgabe, datei), fenster)
 
-    def starte_und_warte(self):
+    def starte_und_warte(self, zusatzumgebung=None):
         with self.schritt("Programm starten, Zustimmungsfenster erscheint"):
-            self.lauf.starte()
+            self.lauf.starte(zusatzumgebung=zusatzumgebung)
             return self.warte_auf_fenster(START_TITEL, frist=60)
 
-    def annehmen_mit_enter(self):
+    def annehmen_mit_enter(self, zusatzumgebung=None):
         """Start, then Enter at once: the focus is on "Akzeptieren"."""
-        start = self.starte_und_warte()
+        start = self.starte_und_warte(zusatzumgebung)
         with self.schritt("Enter gleich nach dem Start"):
             self.x.fokussiere_wie_fensterverwaltung(start)
             self.x.tasten("Return")

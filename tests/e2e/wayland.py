@@ -6,7 +6,8 @@ Where an X display is there and no Qt platform is chosen, the program must run o
 reach the window manager; with Wayland alone, natively on Wayland, under the desktop
 entry's name as app id; a platform chosen through QT_QPA_PLATFORM always wins. What
 the program speaks is seen through libwayland's own trace (WAYLAND_DEBUG=client) and
-the X server's window list.
+the X server's window list. An X display that is named but cannot be opened leaves
+Wayland, which is there.
 
     wayland.py --programm PATH --ausgabe DIR
 """
@@ -29,6 +30,7 @@ FAELLE = {
     "XWayland da, nichts gewählt: X": ({"DISPLAY": True}, True),
     "nur Wayland: Wayland": ({}, False),
     "gewählt: wayland trotz XWayland": ({"DISPLAY": True, "QT_QPA_PLATFORM": "wayland"}, False),
+    "X-Anzeige genannt, aber tot: Wayland": ({"DISPLAY": ":32767"}, False),
 }
 
 
