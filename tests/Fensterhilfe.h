@@ -1,5 +1,6 @@
 // Shared by the window tests: a main() that builds the application object the
 // program builds; finding windows and their components by type and name; the
+// entries of a context menu; the
 // designed layouts read from the windows' own .ui files, at the ppi the test
 // runs at; one layout check for both windows; and a catcher that closes every
 // message box as soon as it shows and records what it showed.
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
@@ -52,6 +54,32 @@ inline QPushButton* knopf(const QObject* fenster, const char* name) {
 inline QLineEdit* feld(const QObject* fenster, const char* name) {
     return element<QLineEdit>(fenster, name);
 }
+
+// --- context menus ---
+
+// The entries of the context menu a right click on w opens, as a person reads
+// them: without the "&" of the shortcut letter and without the key shown beside.
+inline QStringList kontextmenue(QWidget* w) {
+    const QPoint mitte = w->rect().center();
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, mitte, w->mapToGlobal(mitte));
+    QApplication::sendEvent(w, &klick);
+    QStringList eintraege;
+    if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* aktion : menue->actions()) {
+            if (!aktion->isSeparator()) {
+                eintraege << aktion->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        menue->close();
+    }
+    return eintraege;
+}
+
+// What Qt's context menus say in English; none of it may show.
+inline const QStringList englischeEintraege = {
+    QStringLiteral("Undo"),   QStringLiteral("Redo"),   QStringLiteral("Cut"),
+    QStringLiteral("Copy"),   QStringLiteral("Paste"),  QStringLiteral("Delete"),
+    QStringLiteral("Select All")};
 
 // --- message boxes ---
 

@@ -112,6 +112,32 @@ private slots:
                  klein ? QSize(257, 44) : QSize(343, 58));
     }
 
+    // Qt's own texts speak German like the rest of the window, whatever the
+    // session's language.
+    void kontextmenueDeutsch_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList bearbeiten = {QStringLiteral("Rückgängig"), QStringLiteral("Einfügen"),
+                                        QStringLiteral("Alles auswählen")};
+        QTest::newRow("edt_3, Abstand") << "edt_3" << bearbeiten;
+        QTest::newRow("edt_2, Breite") << "edt_2" << bearbeiten;
+        QTest::newRow("edt_1, nur lesbar")
+            << "edt_1" << QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")};
+    }
+    void kontextmenueDeutsch() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, erwartet);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        const QStringList eintraege = kontextmenue(feld(fenster.get(), qPrintable(name)));
+        for (const QString& eintrag : erwartet) {
+            QVERIFY2(eintraege.contains(eintrag), qPrintable(eintraege.join(u'|')));
+        }
+        for (const QString& englisch : englischeEintraege) {
+            QVERIFY2(!eintraege.contains(englisch), qPrintable(eintraege.join(u'|')));
+        }
+    }
+
     void zugaenglicheNamen() {
         QCOMPARE(feld(fenster.get(), "edt_3")->accessibleName(), QStringLiteral("Abstand (in m)"));
         QCOMPARE(feld(fenster.get(), "edt_2")->accessibleName(), QStringLiteral("Breite (in m)"));

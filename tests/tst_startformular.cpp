@@ -124,6 +124,19 @@ private slots:
         }
     }
 
+    // The agreement text's context menu speaks German like the rest of the window.
+    void kontextmenueDeutsch() {
+        zeigen();
+        const QStringList eintraege =
+            kontextmenue(element<QPlainTextEdit>(fenster, "Memo1")->viewport());
+        for (const QString& eintrag : {QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}) {
+            QVERIFY2(eintraege.contains(eintrag), qPrintable(eintraege.join(u'|')));
+        }
+        for (const QString& englisch : englischeEintraege) {
+            QVERIFY2(!eintraege.contains(englisch), qPrintable(eintraege.join(u'|')));
+        }
+    }
+
     void zugaenglicheNamen() {
         QVERIFY(!element<Bild>(fenster, "bild_1")->accessibleName().isEmpty());
         QVERIFY(!element<QPlainTextEdit>(fenster, "Memo1")->accessibleName().isEmpty());
