@@ -56,7 +56,8 @@ Skalenwunsch skalenwunschUebernehmen() {
 double ppiMitWunsch(const Skalenwunsch& wunsch, double logischePpi, double physischePpi,
                     int bildschirmNummer, const QString& bildschirmName) {
     double ppi = wunsch.physisch ? std::round(physischePpi) : logischePpi;
-    if (auto faktor = bildschirmfaktor(wunsch.bildschirmfaktoren, bildschirmNummer, bildschirmName)) {
+    if (auto faktor =
+            bildschirmfaktor(wunsch.bildschirmfaktoren, bildschirmNummer, bildschirmName)) {
         ppi = grundPpi * *faktor;
     }
     return ppi * wunsch.faktor;
@@ -69,9 +70,8 @@ void skalenwunschAnwenden(const Skalenwunsch& wunsch) {
     const QList<QScreen*> bildschirme = QGuiApplication::screens();
     for (int i = 0; i < bildschirme.size(); ++i) {
         QScreen* bildschirm = bildschirme[i];
-        const double ppi =
-            ppiMitWunsch(wunsch, bildschirm->logicalDotsPerInchY(),
-                         bildschirm->physicalDotsPerInch(), i, bildschirm->name());
+        const double ppi = ppiMitWunsch(wunsch, bildschirm->logicalDotsPerInchY(),
+                                        bildschirm->physicalDotsPerInch(), i, bildschirm->name());
         // The way a desktop tells Qt of a new resolution, so fonts, styles and
         // the layouts all see the same one.
         QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(bildschirm, ppi, ppi);

@@ -5,6 +5,7 @@
 #include "Plattform/Anwendung.h"
 #include "Plattform/Beschriftung.h"
 #include "Plattform/Bild.h"
+#include "Plattform/Eingabefeld.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -54,11 +55,11 @@ void Fenster::richteEin(const std::vector<Handler>& handler) {
         label->setAutoFillBackground(true);
         passeEin(label);
     }
-    // Qt keeps 2 px between an edit field's frame and its text on each side,
-    // where a native edit field keeps next to nothing; the result field then
-    // shows every angle from "-179" to "179" whole at every resolution.
-    for (QLineEdit* feld : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-        feld->setTextMargins(-2, 0, -2, 0);
+    // A native edit field's small margin between frame and text: 1 px as
+    // designed, scaled like every other length.
+    const int innenrand = skaliert(1, texthoehe(font()));
+    for (auto* feld : findChildren<Eingabefeld*>(Qt::FindDirectChildrenOnly)) {
+        feld->setInnenrand(innenrand);
     }
     bindeHandler(handler);
     fokusAufErstesElement();

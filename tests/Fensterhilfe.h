@@ -77,8 +77,8 @@ inline QStringList kontextmenue(QWidget* w) {
 
 // What Qt's context menus say in English; none of it may show.
 inline const QStringList englischeEintraege = {
-    QStringLiteral("Undo"),   QStringLiteral("Redo"),   QStringLiteral("Cut"),
-    QStringLiteral("Copy"),   QStringLiteral("Paste"),  QStringLiteral("Delete"),
+    QStringLiteral("Undo"),      QStringLiteral("Redo"),  QStringLiteral("Cut"),
+    QStringLiteral("Copy"),      QStringLiteral("Paste"), QStringLiteral("Delete"),
     QStringLiteral("Select All")};
 
 // --- message boxes ---

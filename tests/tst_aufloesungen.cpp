@@ -5,6 +5,9 @@
 // views.
 #include "Fensterhilfe.h"
 
+#include "Anordnung/Skalierung.h"
+#include "Plattform/Eingabefeld.h"
+
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
 #include "Formular/Formular.h"
@@ -148,11 +151,63 @@ private slots:
                 winkel == 180 ? QStringLiteral("Breite ?") : QString::number(winkel);
             feld->setText(text);
             feld->setCursorPosition(0);
-            if (!ganz(feld, 2)) {
+            if (!ganz(feld, 1)) { // the frame: one pixel
                 abgeschnitten << text;
             }
         }
         QCOMPARE(abgeschnitten, QStringList{"Breite ?"});
+    }
+
+    // Between a field's frame and its text stays the field's margin, also for a
+    // text scrolled to its end in a focused field: the frame, its focus line and
+    // the margin look as they do in the empty field.
+    void feldtextAbseitsDesRahmens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("amEnde");
+        QTest::addColumn<bool>("rechtsFrei");
+        const QString lang = QStringLiteral("1234567890").repeated(6);
+        QTest::newRow("edt_1 -179") << "edt_1"
+                                    << "-179" << false << false;
+        QTest::newRow("edt_1 -179, Fokus am Ende") << "edt_1"
+                                                   << "-179" << true << false;
+        QTest::newRow("edt_2 lang, Anfang") << "edt_2" << lang << false << true;
+        QTest::newRow("edt_2 lang, ans Ende gerollt") << "edt_2" << lang << true << true;
+        QTest::newRow("edt_3 lang, ans Ende gerollt") << "edt_3" << lang << true << true;
+        QTest::newRow("edt_3 kurz") << "edt_3"
+                                    << "10" << true << true;
+    }
+    void feldtextAbseitsDesRahmens() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, amEnde);
+        QFETCH(bool, rechtsFrei);
+        rechner->show();
+        rechner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rechner.get()));
+        auto* feld = rechner->findChild<Eingabefeld*>(name);
+        feld->setFocus();
+        QTRY_VERIFY(feld->hasFocus());
+        feld->clear();
+        const QImage leer = feld->grab().toImage();
+        feld->setText(text);
+        feld->setCursorPosition(amEnde ? int(text.size()) : 0);
+        const QImage bild = feld->grab().toImage();
+        const int m = feld->innenrand();
+        QCOMPARE(m, skaliert(1, texthoehe(rechner->font())));
+        QVERIFY(m >= 1);
+        // Rows below the rounded corners, where the text runs.
+        for (int y = 2; y < bild.height() - 2; ++y) {
+            for (int x = 0; x <= m; ++x) {
+                QVERIFY2(bild.pixel(x, y) == leer.pixel(x, y),
+                         qPrintable(QStringLiteral("links %1,%2").arg(x).arg(y)));
+            }
+            for (int x = bild.width() - 1 - m; rechtsFrei && x < bild.width(); ++x) {
+                QVERIFY2(bild.pixel(x, y) == leer.pixel(x, y),
+                         qPrintable(QStringLiteral("rechts %1,%2").arg(x).arg(y)));
+            }
+        }
+        feld->setText(QStringLiteral("0"));
     }
 
     void bilderFuerDenMassstab_data() {

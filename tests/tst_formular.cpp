@@ -56,11 +56,11 @@ private slots:
                                 << "Geben Sie den Abstand und Breite in Meter ein:";
         QTest::newRow("btn_1") << "QPushButton"
                                << "Winkel berechnen";
-        QTest::newRow("edt_1") << "QLineEdit"
+        QTest::newRow("edt_1") << "Eingabefeld"
                                << "0";
-        QTest::newRow("edt_2") << "QLineEdit"
+        QTest::newRow("edt_2") << "Eingabefeld"
                                << "0";
-        QTest::newRow("edt_3") << "QLineEdit"
+        QTest::newRow("edt_3") << "Eingabefeld"
                                << "0";
         QTest::newRow("btn_2") << "QPushButton"
                                << "Beenden";
@@ -122,7 +122,8 @@ private slots:
         QTest::newRow("edt_3, Abstand") << "edt_3" << bearbeiten;
         QTest::newRow("edt_2, Breite") << "edt_2" << bearbeiten;
         QTest::newRow("edt_1, nur lesbar")
-            << "edt_1" << QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")};
+            << "edt_1"
+            << QStringList{QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")};
     }
     void kontextmenueDeutsch() {
         QFETCH(QString, name);

@@ -21,8 +21,8 @@ private slots:
             << 1.0 << "1.5" << false << 144.0 << 0 << "DP-1" << 144.0;
         QTest::newRow("Bildschirmfaktor ersetzt die Einstellung")
             << 1.0 << "2" << false << 120.0 << 0 << "DP-1" << 192.0;
-        QTest::newRow("QT_SCALE_FACTOR 2 bei 96") << 2.0 << QString() << false << 96.0 << 0
-                                                  << "DP-1" << 192.0;
+        QTest::newRow("QT_SCALE_FACTOR 2 bei 96")
+            << 2.0 << QString() << false << 96.0 << 0 << "DP-1" << 192.0;
         QTest::newRow("QT_SCALE_FACTOR 1,25 bei 96")
             << 1.25 << QString() << false << 96.0 << 0 << "DP-1" << 120.0;
         QTest::newRow("beide Faktoren multiplizieren sich")
@@ -31,8 +31,8 @@ private slots:
             << 1.0 << "1;2" << false << 96.0 << 1 << "HDMI-1" << 192.0;
         QTest::newRow("Liste zu kurz für diesen Bildschirm")
             << 1.0 << "2" << false << 96.0 << 1 << "HDMI-1" << 96.0;
-        QTest::newRow("nach Name") << 1.0 << "DP-1=1;HDMI-1=1.5" << false << 96.0 << 0
-                                   << "HDMI-1" << 144.0;
+        QTest::newRow("nach Name")
+            << 1.0 << "DP-1=1;HDMI-1=1.5" << false << 96.0 << 0 << "HDMI-1" << 144.0;
         QTest::newRow("fremder Name gilt nicht")
             << 1.0 << "DP-2=2" << false << 96.0 << 0 << "DP-1" << 96.0;
         QTest::newRow("unlesbarer und negativer Faktor gelten nicht")

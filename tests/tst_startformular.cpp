@@ -129,7 +129,8 @@ private slots:
         zeigen();
         const QStringList eintraege =
             kontextmenue(element<QPlainTextEdit>(fenster, "Memo1")->viewport());
-        for (const QString& eintrag : {QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}) {
+        for (const QString& eintrag :
+             {QStringLiteral("Kopieren"), QStringLiteral("Alles auswählen")}) {
             QVERIFY2(eintraege.contains(eintrag), qPrintable(eintraege.join(u'|')));
         }
         for (const QString& englisch : englischeEintraege) {
