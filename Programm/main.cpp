@@ -8,14 +8,20 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
-// Every size the program carries (Programm/CMakeLists.txt chooses them).
+// Every size the program carries (Programm/CMakeLists.txt chooses them). Read
+// as PNG by name: a reader left to guess the format (QIcon::addFile) first loads
+// every image format plugin there is and asks each whether it reads PNG.
 QIcon programmsymbol() {
     QIcon symbol;
     for (QDirIterator datei(QStringLiteral(":/symbol")); datei.hasNext();) {
-        symbol.addFile(datei.next());
+        QImageReader leser(datei.next(), "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read()));
     }
     return symbol;
 }
