@@ -162,7 +162,8 @@ print(f"  peak RSS program / text floor, 120 ppi: {st.median(p_rss) / st.median(
       "  (goal <= 1.06)")
 print("Against the empty window, 120 ppi:")
 zeit_leer, schnell_leer = verhaeltnis(p_mal, l_mal)
-print(f"  start-up (painted) program / empty window: {zeit_leer:.2f}   fastest runs: {schnell_leer:.2f}")
+print(f"  start-up (painted) program / empty window: {zeit_leer:.2f}"
+      f"   fastest runs: {schnell_leer:.2f}")
 print(f"  start-up (painted) text floor / empty window: {verhaeltnis(t_mal, l_mal)[0]:.2f}")
 print(f"  peak RSS program / empty window: {st.median(p_rss) / st.median(l_rss):.2f}")
 EOF
