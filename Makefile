@@ -47,8 +47,9 @@ fuzz: deps
 		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
 
 # The computation's benchmark, the time a window waits for its pictures at each scale, then
-# start-up time and memory against an empty Qt window at 96, 120 and 144 ppi and the
-# click-to-result time (bench/start.sh), built for Release in a directory of its own.
+# start-up time and memory against a Qt window with one line of text in the program's font
+# at 96, 120 and 144 ppi and the click-to-result time (bench/start.sh), built for Release in
+# a directory of its own.
 bench: deps
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) --target rechenzeit bildzeit quelvo-brisalo startuhr leerfenster klickzeit

@@ -8,14 +8,22 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
-// Every size the program carries (Programm/CMakeLists.txt chooses them).
+// Every size the program carries (Programm/CMakeLists.txt chooses them). Read
+// as PNG by name: a reader left to guess the format (QIcon::addFile) first loads
+// every image format plugin there is and asks each whether it reads PNG. Kept
+// in the file's own format: a premultiplied copy rounds half-transparent pixels,
+// and the title bar would get other pixels than the installed icon has.
 QIcon programmsymbol() {
     QIcon symbol;
     for (QDirIterator datei(QStringLiteral(":/symbol")); datei.hasNext();) {
-        symbol.addFile(datei.next());
+        QImageReader leser(datei.next(), "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read(), Qt::NoFormatConversion));
     }
     return symbol;
 }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: the time from starting the process to the agreement
-# window being mapped and painted, against the floor of an empty Qt window, and the peak
-# resident memory of both. The program starts at 96, 120 and 144 ppi, set as desktops
-# set it (the X resource Xft.dpi); the floor at 120 ppi. Runs are interleaved (program at
-# each resolution, floor, ...) so that drift of the machine hits all alike. A further
-# series, the empty window with one line of text, shows what drawing any text costs in
-# this toolkit (bench/Leerfenster). Last, the in-process click-to-result time.
+# window being mapped and painted, and the peak resident memory, against two floors
+# (bench/Leerfenster): the same window with one line of text in the program's font, set
+# up as the program sets it up, and an empty Qt window. The text floor is the one the
+# program is held to: the empty window sets up no font before its first paint, so against
+# it the toolkit's font set-up would hide where the program's own time goes. The program
+# and the text floor start at 96, 120 and 144 ppi, set as desktops set it (the X resource
+# Xft.dpi), each compared with the other at the same resolution; the empty window at
+# 120 ppi. Runs are interleaved (program and text floor at each resolution, empty window,
+# ...) so that drift of the machine hits all alike. Last, the in-process click-to-result
+# time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
 #
@@ -73,27 +77,29 @@ for ((i = 0; i < warmup; i++)); do
     for p in "${aufloesungen[@]}"; do
         ppi "$p"
         messen "$titel_programm" "$programm" >/dev/null
+        messen "$titel_leer" "$leer" --text >/dev/null
     done
     ppi 120
     messen "$titel_leer" "$leer" >/dev/null
-    messen "$titel_leer" "$leer" --text >/dev/null
 done
 echo "Measuring: $runs runs each, interleaved"
 for ((i = 0; i < runs; i++)); do
     for p in "${aufloesungen[@]}"; do
         ppi "$p"
         messen "$titel_programm" "$programm" >>"$arbeit/programm_$p"
+        messen "$titel_leer" "$leer" --text >>"$arbeit/text_$p"
     done
     ppi 120
     messen "$titel_leer" "$leer" >>"$arbeit/leer"
-    messen "$titel_leer" "$leer" --text >>"$arbeit/text"
 done
 cp "$arbeit/programm_120" "$arbeit/programm"
+cp "$arbeit/text_120" "$arbeit/text"
 
 # The same figure once through GNU time, as a cross-check of the wait4() figure.
-for paar in "$titel_programm|$programm|programm" "$titel_leer|$leer|leer"; do
-    IFS='|' read -r t p name <<<"$paar"
-    "$uhr" "$t" /usr/bin/time -f %M -o "$arbeit/$name.time" "$p" >/dev/null 2>>"$arbeit/stderr.log"
+for paar in "$titel_programm|programm|$programm" "$titel_leer|text|$leer --text"; do
+    IFS='|' read -r t name p <<<"$paar"
+    # shellcheck disable=SC2086 # the program and its argument
+    "$uhr" "$t" /usr/bin/time -f %M -o "$arbeit/$name.time" $p >/dev/null 2>>"$arbeit/stderr.log"
 done
 
 python3 - "$arbeit" "$runs" <<'EOF'
@@ -114,38 +120,52 @@ def zeile(name, werte, einheit):
             f"IQR {q1:.1f}..{q3:.1f}   min {min(werte):.1f}   max {max(werte):.1f}")
 
 p_map, p_mal, p_rss, _ = lesen("programm")
-p96 = lesen("programm_96")[1]
-p144 = lesen("programm_144")[1]
-l_map, l_mal, l_rss, _ = lesen("leer")
 t_map, t_mal, t_rss, _ = lesen("text")
+l_map, l_mal, l_rss, _ = lesen("leer")
+p_aufl = {p: lesen(f"programm_{p}")[1] for p in (96, 120, 144)}
+t_aufl = {p: lesen(f"text_{p}")[1] for p in (96, 120, 144)}
 print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec), "
       "120 ppi unless named:")
 print(zeile("quelvo-brisalo mapped", p_map, "ms"))
 print(zeile("quelvo-brisalo mapped and painted", p_mal, "ms"))
-print(zeile("quelvo-brisalo painted, 96 ppi", p96, "ms"))
-print(zeile("quelvo-brisalo painted, 144 ppi", p144, "ms"))
+print(zeile("quelvo-brisalo painted, 96 ppi", p_aufl[96], "ms"))
+print(zeile("quelvo-brisalo painted, 144 ppi", p_aufl[144], "ms"))
+print(zeile("text floor mapped", t_map, "ms"))
+print(zeile("text floor mapped and painted", t_mal, "ms"))
+print(zeile("text floor painted, 96 ppi", t_aufl[96], "ms"))
+print(zeile("text floor painted, 144 ppi", t_aufl[144], "ms"))
 print(zeile("empty window mapped", l_map, "ms"))
 print(zeile("empty window mapped and painted", l_mal, "ms"))
-print(zeile("one line of text mapped", t_map, "ms"))
-print(zeile("one line of text mapped and painted", t_mal, "ms"))
-print("Peak resident memory (wait4 ru_maxrss, as /usr/bin/time -v):")
+print("Peak resident memory at 120 ppi (wait4 ru_maxrss, as /usr/bin/time -v):")
 print(zeile("quelvo-brisalo", [r / 1024 for r in p_rss], "MiB"))
+print(zeile("text floor", [r / 1024 for r in t_rss], "MiB"))
 print(zeile("empty window", [r / 1024 for r in l_rss], "MiB"))
-print(zeile("one line of text", [r / 1024 for r in t_rss], "MiB"))
-for name in ("programm", "leer"):
+for name, wer in (("programm", "quelvo-brisalo"), ("text", "text floor")):
     with open(f"{arbeit}/{name}.time") as f:
         kib = int(f.read().split()[-1])
-    print(f"  cross-check /usr/bin/time, {'quelvo-brisalo' if name == 'programm' else 'empty window':<16} {kib / 1024:8.1f} MiB")
-zeit = st.median(p_mal) / st.median(l_mal)
-speicher = st.median(p_rss) / st.median(l_rss)
-print(f"Ratio start-up (painted)  program / floor: {zeit:.2f}  (goal <= 1.20)"
-      f"   fastest runs: {min(p_mal) / min(l_mal):.2f}")
-print(f"Ratio start-up (painted)  program / one line of text: {st.median(p_mal) / st.median(t_mal):.2f}")
-print(f"Ratio peak RSS            program / floor: {speicher:.2f}  (goal <= 1.20)")
-for name, werte in (("96", p96), ("144", p144)):
-    print(f"Ratio start-up (painted)  {name} ppi / 120 ppi: "
-          f"{st.median(werte) / st.median(p_mal):.2f}  (goal <= 1.10)"
-          f"   fastest runs: {min(werte) / min(p_mal):.2f}")
+    print(f"  cross-check /usr/bin/time, {wer:<16} {kib / 1024:8.1f} MiB")
+
+def verhaeltnis(programm, boden):
+    return st.median(programm) / st.median(boden), min(programm) / min(boden)
+
+print("Ratios of medians (fastest runs beside them), program against the text floor at the "
+      "same ppi:")
+zeit = {}
+for p in (120, 96, 144):
+    zeit[p], schnell = verhaeltnis(p_aufl[p], t_aufl[p])
+    ziel = "goal <= 1.10" if p == 120 else "goal: within 1.05 x of the 120-ppi ratio"
+    print(f"  start-up (painted) program / text floor, {p:>3} ppi: {zeit[p]:.2f}  ({ziel})"
+          f"   fastest runs: {schnell:.2f}")
+for p in (96, 144):
+    print(f"  {p:>3}-ppi ratio / 120-ppi ratio: {zeit[p] / zeit[120]:.3f}  (goal 0.952..1.05)")
+print(f"  peak RSS program / text floor, 120 ppi: {st.median(p_rss) / st.median(t_rss):.2f}"
+      "  (goal <= 1.06)")
+print("Against the empty window, 120 ppi:")
+zeit_leer, schnell_leer = verhaeltnis(p_mal, l_mal)
+print(f"  start-up (painted) program / empty window: {zeit_leer:.2f}"
+      f"   fastest runs: {schnell_leer:.2f}")
+print(f"  start-up (painted) text floor / empty window: {verhaeltnis(t_mal, l_mal)[0]:.2f}")
+print(f"  peak RSS program / empty window: {st.median(p_rss) / st.median(l_rss):.2f}")
 EOF
 
 echo

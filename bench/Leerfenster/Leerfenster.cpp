@@ -1,20 +1,42 @@
-// The floor of the start-up benchmark: the least a Qt 6 Widgets program does to show a
-// window, at the agreement window's client size, with nothing in it. With --text it shows
-// one line of text too: the floor of any window that draws text, which pays for setting
-// up the font database (fontconfig) and rasterising glyphs before its first paint; the
-// empty window pays for fontconfig only on the way out.
+// The floors of the start-up benchmark. Without arguments: the least a Qt 6 Widgets
+// program does to show a window, at the agreement window's client size, with nothing in
+// it; it pays for the font database (fontconfig) only on the way out, so it hides what
+// any window with text costs. With --text: the same window with one line of text in the
+// program's font, set up as the program sets it up (Liberation Sans standing in for
+// "MS Sans Serif" as the application font, the window font sized for the screen's ppi,
+// Qt's own scaling off), the floor the program's start-up is measured against.
+#include "Anordnung/Skalierung.h"
+
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
+#include <cmath>
 #include <cstring>
 
+// The agreement window's font height in its layout, in pixels at 120 ppi.
+constexpr int schrifthoehe = 14;
+
 int main(int argc, char* argv[]) {
+    const bool mitText = argc > 1 && std::strcmp(argv[1], "--text") == 0;
+    if (mitText) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     QApplication app(argc, argv);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
     fenster.setFixedSize(327, 356);
-    if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
+    if (mitText) {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        QFont schrift = QApplication::font();
+        schrift.setFamily(QStringLiteral("MS Sans Serif"));
+        QApplication::setFont(schrift);
+        const int ppi = static_cast<int>(std::lround(fenster.screen()->logicalDotsPerInchY()));
+        schrift.setPixelSize(schrifthoeheFuerPpi(schrifthoehe, ppi));
+        fenster.setFont(schrift);
         auto* zeile = new QLabel(QStringLiteral("Stimmen Sie dieser Vereinbarung zu ?"), &fenster);
         zeile->move(9, 247);
     }

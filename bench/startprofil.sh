@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Start-up in instructions: the program and the text floor (bench/Leerfenster --text) run
+# under callgrind in Xvfb until their window is mapped and painted (bench/Startuhr), at
+# 96, 120 and 144 ppi (Xft.dpi). Collection ends where the stopwatch asks the window to
+# close, so the counts cover start-up up to the first paint and nothing after it. Unlike
+# wall time they barely move with other load on the machine, so two builds can be compared
+# on a busy machine. Prints the counts, their ratios, and the program's costliest
+# functions (inclusive) at 120 ppi.
+#
+#   bench/startprofil.sh [build dir]        TOP=<n> functions (default 25)
+#
+# The profiles stay in <build dir>/startprofil/ for callgrind_annotate.
+set -euo pipefail
+
+build=${1:-build}
+top=${TOP:-25}
+programm=$build/Programm/quelvo-brisalo
+leer=$build/bench/Leerfenster/leerfenster
+uhr=$build/bench/Startuhr/startuhr
+ziel=$build/startprofil
+
+for f in "$programm" "$leer" "$uhr"; do
+    [ -x "$f" ] || { echo "startprofil.sh: $f missing; build first" >&2; exit 2; }
+done
+command -v valgrind >/dev/null || { echo "startprofil.sh: valgrind missing" >&2; exit 2; }
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+aufraeumen() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" \
+    >"$arbeit/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [ -s "$arbeit/anzeige" ] && break
+    sleep 0.1
+done
+anzeige=$(cat "$arbeit/anzeige")
+[ -n "$anzeige" ] || { echo "startprofil.sh: Xvfb did not start" >&2; exit 1; }
+mkdir -m 700 "$arbeit/runtime"
+export DISPLAY=:$anzeige XDG_RUNTIME_DIR=$arbeit/runtime QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR
+mkdir -p "$ziel"
+
+profil() { # <output> <title> <program> [args]: callgrind up to the close request
+    local aus=$1 titel=$2
+    shift 2
+    rm -f "$aus" "$aus".*
+    # The dump before the close request is part 1; what follows it is the way out.
+    "$uhr" "$titel" valgrind --tool=callgrind --callgrind-out-file="$aus" \
+        --dump-before='*handleCloseEvent*' "$@" >/dev/null 2>"$aus.log" || {
+        echo "startprofil.sh: profiling $3 failed:" >&2
+        cat "$aus.log" >&2
+        exit 1
+    }
+    sed -n 's/^totals: //p' "$aus.1"
+}
+
+printf '%-5s %16s %16s %7s\n' ppi quelvo-brisalo "text floor" ratio
+for p in 96 120 144; do
+    echo "Xft.dpi: $p" | xrdb -merge
+    a=$(profil "$ziel/programm_$p.cg" "QUELVO Brisalo V2.0" "$programm")
+    b=$(profil "$ziel/text_$p.cg" "Leerfenster" "$leer" --text)
+    printf '%-5s %16s %16s %7s\n' "$p" "$a" "$b" "$(python3 -c "print(f'{$a / $b:.3f}')")"
+done
+echo
+echo "quelvo-brisalo at 120 ppi, instructions up to the first paint, inclusive:"
+callgrind_annotate --inclusive=yes "$ziel/programm_120.cg.1" 2>/dev/null |
+    grep -E '^ *[0-9,]+ \(' | grep -v "PROGRAM TOTALS" | grep -vE "'[0-9]|\?\?\?:0x" | head -n "$top" |
+    cut -c1-150
