@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 // --- windows and their components ---
 
@@ -65,7 +66,8 @@ struct Meldung {
 };
 
 // While it lives, records every message box the moment it shows and presses its
-// OK at once, from inside the box's own event loop.
+// OK at once, from inside the box's own event loop; just before, once the box
+// has its size and place, beimZeigen sees it as shown.
 class Meldungsfaenger : public QObject {
 public:
     Meldungsfaenger() { qApp->installEventFilter(this); }
@@ -74,6 +76,7 @@ public:
     Meldungsfaenger& operator=(const Meldungsfaenger&) = delete;
 
     QList<Meldung> meldungen;
+    std::function<void(QMessageBox*)> beimZeigen;
 
     QStringList texte() const {
         QStringList liste;
@@ -92,7 +95,10 @@ protected:
                               box->windowModality()});
             QMetaObject::invokeMethod(
                 box,
-                [box] {
+                [this, box] {
+                    if (beimZeigen) {
+                        beimZeigen(box);
+                    }
                     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                         ok->click();
                     } else {
