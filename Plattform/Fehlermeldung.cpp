@@ -118,12 +118,16 @@ protected:
     }
 
     void showEvent(QShowEvent* ereignis) override {
-        const bool platzieren = !ereignis->spontaneous() && !testAttribute(Qt::WA_Moved);
+        // QDialog would place the box for the size QMessageBox chooses; it is placed
+        // once, for ours, as QDialog places it.
+        const bool bewegt = testAttribute(Qt::WA_Moved);
+        setAttribute(Qt::WA_Moved);
         QMessageBox::showEvent(ereignis);
         passeGroesseAn();
-        if (platzieren) {
-            // QDialog placed the box for the size QMessageBox chose; place it for ours.
-            adjustPosition(parentWidget());
+        if (!bewegt) {
+            if (!ereignis->spontaneous()) {
+                adjustPosition(parentWidget());
+            }
             setAttribute(Qt::WA_Moved, false);
         }
     }
