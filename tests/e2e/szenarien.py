@@ -408,7 +408,7 @@ def szenario_fehler(s):
         s.x.warte_auf_fokus(meldung)
         if s.x.fensterverwaltung:
             s.pruefe_titel_ganz(meldung, titel)
-        s.foto("fehlermeldung-ueberlauf.png", meldung)
+        s.foto("fehlermeldung-ueberlauf.png")
         s.x.tasten("Return")
         s.x.warte_auf_fokus(rechner)
     with s.schritt("3000 Zeichen als Abstand eingefügt: Meldung auf dem Bildschirm"):
