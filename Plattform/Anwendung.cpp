@@ -3,13 +3,13 @@
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Aufloesung.h"
+#include "Plattform/Fehlermeldung.h"
 #include "Plattform/Plattformwahl.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <cstdio>
@@ -157,14 +157,5 @@ void Anwendung::showException(const std::exception& fehler) {
 }
 
 void Anwendung::zeigeMeldung(const QString& text) {
-    QPointer<QWidget> vorher = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, titel_, mitSchlusspunkt(text), QMessageBox::Ok, vorher);
-    // A typed text such as <b>5</b> is shown as typed, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setFont(QApplication::font());
-    box.exec();
-    if (vorher && vorher->isVisible()) {
-        vorher->activateWindow();
-    }
+    zeigeFehlermeldung(titel_, mitSchlusspunkt(text));
 }

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 // --- windows and their components ---
 
@@ -93,7 +94,8 @@ struct Meldung {
 };
 
 // While it lives, records every message box the moment it shows and presses its
-// OK at once, from inside the box's own event loop.
+// OK at once, from inside the box's own event loop; just before, once the box
+// has its size and place, beimZeigen sees it as shown.
 class Meldungsfaenger : public QObject {
 public:
     Meldungsfaenger() { qApp->installEventFilter(this); }
@@ -102,6 +104,7 @@ public:
     Meldungsfaenger& operator=(const Meldungsfaenger&) = delete;
 
     QList<Meldung> meldungen;
+    std::function<void(QMessageBox*)> beimZeigen;
 
     QStringList texte() const {
         QStringList liste;
@@ -120,7 +123,10 @@ protected:
                               box->windowModality()});
             QMetaObject::invokeMethod(
                 box,
-                [box] {
+                [this, box] {
+                    if (beimZeigen) {
+                        beimZeigen(box);
+                    }
                     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                         ok->click();
                     } else {

@@ -8,11 +8,16 @@
 #include "Plattform/Fenster.h"
 #include "Plattform/Rahmen.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -301,6 +306,89 @@ private slots:
         fenster.knopf->click();
         QCOMPARE(faenger.meldungen.size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), &fenster);
+    }
+
+    // The box as it shows, for a text that fits one line and for ones far longer,
+    // with blanks and without: at least as wide as openbox's title bar needs for
+    // the title, within the screen's width, every line of the text within the box, and the
+    // text exactly the message with its full stop, shown by one label.
+    void meldungsbox_data() {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("neuerStil");
+        const QString ohneBlanken = QStringLiteral("'%1' ist kein gültiger Gleitkommawert")
+                                        .arg(QStringLiteral("12,5m").repeated(600));
+        QTest::newRow("kurz, der Titel bestimmt die Breite")
+            << QStringLiteral("Gleitkommaüberlauf") << false;
+        QTest::newRow("3000 Zeichen ohne Blanken") << ohneBlanken << false;
+        QTest::newRow("lang, mit Blanken")
+            << QStringLiteral("Der Abstand muss eine Zahl in Metern sein, ").repeated(40) << false;
+        QTest::newRow("3000 Zeichen ohne Blanken, neuer Stil bei offener Meldung")
+            << ohneBlanken << true;
+    }
+    void meldungsbox() {
+        QFETCH(QString, meldung);
+        QFETCH(bool, neuerStil);
+        // The client width openbox (Debian's Clearlooks theme, DejaVu Sans Bold 8 pt)
+        // needs to show "Quelvo-Brisalo" whole beside its window icon and three
+        // buttons, measured under Xvfb at each resolution.
+        const QHash<int, int> openboxBraucht{{96, 196}, {120, 232}, {144, 276}};
+        if (!openboxBraucht.contains(ppi())) {
+            QSKIP("openbox's title bar was measured at 96, 120 and 144 ppi");
+        }
+        Probefenster fenster(QStringLiteral("losClick"));
+        fenster.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
+        const std::unique_ptr<QStyle> stil(QStyleFactory::create(QStringLiteral("Windows")));
+
+        struct Textfeld {
+            QString text;
+            QRect geometrie;
+            QRect innen;
+            int hoeheFuerBreite;
+            QFont schrift;
+        };
+        QRect platz;
+        QRect frei;
+        QList<Textfeld> sichtbar;
+        Meldungsfaenger faenger;
+        faenger.beimZeigen = [&](QMessageBox* box) {
+            if (neuerStil) {
+                box->setStyle(stil.get());
+                QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
+            }
+            platz = box->geometry();
+            frei = box->screen()->availableGeometry();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty()) {
+                    sichtbar.append({label->text(), label->geometry(), label->contentsRect(),
+                                     label->heightForWidth(label->width()), label->font()});
+                }
+            }
+        };
+        fenster.knopf->click();
+
+        QCOMPARE(faenger.texte(), QStringList{mitSchlusspunkt(meldung)});
+        const QString text = faenger.texte().constFirst();
+        QVERIFY2(platz.width() >= openboxBraucht.value(ppi()),
+                 qPrintable(QString::number(platz.width())));
+        // Across the screen's free width; the top edge on the screen too, so the
+        // text starts where it can be read.
+        QVERIFY2(platz.left() >= frei.left() && platz.right() <= frei.right() &&
+                     platz.top() >= frei.top(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(platz.x())
+                                .arg(platz.y())
+                                .arg(platz.width())
+                                .arg(platz.height())));
+        QCOMPARE(sichtbar.size(), 1);
+        const Textfeld& feld = sichtbar.constFirst();
+        QCOMPARE(feld.text, text);
+        QVERIFY(QRect(QPoint(), platz.size()).contains(feld.geometrie));
+        QVERIFY(feld.hoeheFuerBreite <= feld.geometrie.height());
+        // However the lines break, together they hold every letter of the text.
+        const QFontMetricsF masse(feld.schrift);
+        const int zeilen = static_cast<int>(masse.horizontalAdvance(QString(text).remove(u' ')) /
+                                            feld.innen.width());
+        QVERIFY(feld.innen.height() >= zeilen * masse.height());
     }
 
     void unbekannterHandlerScheitertBeimAufbau() {

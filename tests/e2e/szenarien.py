@@ -18,7 +18,7 @@ import sys
 import traceback
 
 from programmlauf import Programmlauf
-from xsitzung import Fehlschlag, Protokoll, XSitzung, melde
+from xsitzung import BILDSCHIRM, Fehlschlag, Protokoll, XSitzung, melde
 
 # Designed windows at 120 ppi: title, outer position, client size; then the
 # components the scenarios touch, as (left, top, width, height) in client pixels.
@@ -46,6 +46,8 @@ BTN_SCHLIESSEN = (384, 312, 89, 25)  # "Beenden"
 MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button there
 
 MELDUNG_TITEL = "Quelvo-Brisalo"
+# A distance pasted by mistake: 3000 characters without a blank.
+LANGE_EINGABE = "12,5m" * 600
 
 # What every window carries: its class (the desktop entry's StartupWMClass) and the
 # program's icon, the pictures the desktop entry installs, in these sizes.
@@ -95,6 +97,37 @@ def symbol_aus_datei(groesse):
                          capture_output=True, timeout=60).stdout
     return [roh[i + 3] << 24 | roh[i] << 16 | roh[i + 1] << 8 | roh[i + 2]
             for i in range(0, len(roh), 4)]
+
+
+def vormultipliziert(pixel):
+    """ARGB pixels with each colour channel multiplied by alpha, as Qt holds an icon:
+    its round trip through that form may move a channel of a translucent pixel by one,
+    so icons are compared in it."""
+    def kanal(wert, verschiebung):
+        return ((wert >> verschiebung & 0xFF) * (wert >> 24) + 127) // 255
+    return [(p >> 24, kanal(p, 16), kanal(p, 8), kanal(p, 0)) for p in pixel]
+
+
+def titeltext(leiste):
+    """Where a title bar shows its title: the columns of the active title's white
+    text (with the shadow one pixel right of it) between the window icon at the
+    left and the buttons at the right, cut from the bar's rows; None before
+    anything is drawn there."""
+    breite = len(leiste[0])
+    spalten = [i for i in range(breite // 6, breite - breite // 6)
+               if any(min(zeile[i]) >= 0xF8 for zeile in leiste)]
+    if not spalten:
+        return None
+    return [zeile[spalten[0]:spalten[-1] + 2] for zeile in leiste]
+
+
+def zeigt(leiste, titel):
+    """Whether the title bar holds the title pixel for pixel, wherever it stands."""
+    if len(leiste) != len(titel):
+        return False
+    breite = len(titel[0])
+    return any(all(zeile[x:x + breite] == stueck for zeile, stueck in zip(leiste, titel))
+               for x in range(len(leiste[0]) - breite + 1))
 
 
 class Szenario:
@@ -157,7 +190,7 @@ class Szenario:
             raise Fehlschlag(f"_NET_WM_ICON in den Größen {sorted(symbole)}, "
                              f"erwartet {SYMBOLGROESSEN}")
         for groesse, pixel in symbole.items():
-            if pixel != symbol_aus_datei(groesse):
+            if vormultipliziert(pixel) != vormultipliziert(symbol_aus_datei(groesse)):
                 raise Fehlschlag(f"_NET_WM_ICON {groesse}x{groesse} ist nicht "
                                  f"quelvo-brisalo-{groesse}.png")
 
@@ -192,6 +225,49 @@ class Szenario:
         self.x.klicke_mitte(fenster, feld)
         return self.x.kopiere(lambda: self.x.tasten("ctrl+a", "ctrl+c"),
                               f"Text von {name} in der Zwischenablage")
+
+    def titel_wie_openbox(self, titel):
+        """The title as openbox draws it where it has room: in the title bar of a
+        wide window of another client, active as the message box will be."""
+        with self.x.probefenster(titel, 600, 100) as probe:
+            def gerahmt_und_aktiv():
+                gefunden = [f for f in self.x.fenster() if f.id == probe and f.rand_oben]
+                return ((gefunden[0] if gefunden and self.x.fokus() == probe else None),
+                        self.bildschirm())
+            fenster = self.x.warte("Probefenster gerahmt und aktiv", gerahmt_und_aktiv)
+            bild = self.x.warte("Titel in der Titelleiste des Probefensters", lambda: (
+                titeltext(self.x.titelleiste(fenster)), str(fenster)))
+        self.x.warte("Probefenster geschlossen",
+                     lambda: (all(f.id != probe for f in self.x.fenster()), self.bildschirm()))
+        return bild
+
+    def pruefe_titel_ganz(self, meldung, titel):
+        """The box's title bar shows the whole title, not one openbox shortened with
+        an ellipsis because the box is too narrow for it."""
+        # The pointer off every button: a highlighted button is drawn in white as well.
+        self.x.werkzeug("xdotool", "mousemove", "--sync", "1279", "1023")
+
+        def ganz():
+            # Read where the box is now: openbox may still be moving it into place.
+            jetzt = self.aktuell(meldung)
+            try:
+                return zeigt(self.x.titelleiste(jetzt), titel), f"Titel nicht ganz: {jetzt}"
+            except Fehlschlag as e:
+                return False, str(e)
+        self.x.warte(f"Titel ganz in der Titelleiste von {meldung}", ganz, frist=10)
+
+    def pruefe_auf_bildschirm(self, fenster):
+        """The window with its frame inside the screen, once the window manager
+        has put it in place."""
+        breite, hoehe = (int(w) for w in BILDSCHIRM.split("x")[:2])
+
+        def drauf():
+            jetzt = self.aktuell(fenster)
+            links, oben = jetzt.rahmen
+            rechts = jetzt.x + jetzt.breite + jetzt.rand_links
+            unten = jetzt.y + jetzt.hoehe + jetzt.rand_links
+            return (links >= 0 and oben >= 0 and rechts <= breite and unten <= hoehe), str(jetzt)
+        self.x.warte(f"ganz auf dem Bildschirm ({breite}x{hoehe})", drauf, frist=10)
 
     def foto(self, datei, fenster=None):
         self.x.bildschirmfoto(os.path.join(self.ausgabe, datei), fenster)
@@ -321,7 +397,34 @@ def szenario_rechnen(s):
 
 
 def szenario_fehler(s):
+    if s.x.fensterverwaltung:
+        with s.schritt(f'Titel "{MELDUNG_TITEL}", wie openbox ihn ungekürzt zeichnet'):
+            titel = s.titel_wie_openbox(MELDUNG_TITEL)
     start, rechner = s.annehmen_mit_enter()
+    # The shortest message: the title alone sets the box's width.
+    with s.schritt('Abstand "1e40": Meldung mit dem ganzen Titel'):
+        s.setze_feld(rechner, s.g(EDT_ABSTAND), "1e40")
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
+        meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.x.warte_auf_fokus(meldung)
+        if s.x.fensterverwaltung:
+            s.pruefe_titel_ganz(meldung, titel)
+        s.foto("fehlermeldung-ueberlauf.png")
+        s.x.tasten("Return")
+        s.x.warte_auf_fokus(rechner)
+    with s.schritt("3000 Zeichen als Abstand eingefügt: Meldung auf dem Bildschirm"):
+        s.x.lege_in_zwischenablage(LANGE_EINGABE)
+        s.x.klicke_mitte(rechner, s.g(EDT_ABSTAND))
+        s.x.tasten("ctrl+a", "ctrl+v")
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
+        meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.x.warte_auf_fokus(meldung)
+        s.pruefe_auf_bildschirm(meldung)
+        s.foto("fehlermeldung-lang.png")
+        s.x.tasten("Return")
+        s.x.warte("Meldung geschlossen",
+                  lambda: (not s.mit_titel(MELDUNG_TITEL), s.bildschirm()))
+        s.x.warte_auf_fokus(rechner)
     with s.schritt('Abstand "abc", Breite "5": Winkel berechnen'):
         s.setze_feld(rechner, s.g(EDT_ABSTAND), "abc")
         s.setze_feld(rechner, s.g(EDT_BREITE), "5")

@@ -183,9 +183,13 @@ class XSitzung:
         def bereit():
             if self._openbox.poll() is not None:
                 raise Fehlschlag("openbox endete beim Start (siehe openbox.log)")
-            m = re.search(r"window id # (0x[0-9a-f]+)", self.werkzeug(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-            return (int(m.group(1), 16) if m else None), "kein _NET_SUPPORTING_WM_CHECK"
+            wurzel = self.werkzeug("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_OB_THEME")
+            m = re.search(r"window id # (0x[0-9a-f]+)", wurzel)
+            # The theme is named once openbox has started up; a window mapped before
+            # then may stay unmapped.
+            if not m or "_OB_THEME(" not in wurzel:
+                return None, wurzel.strip()
+            return int(m.group(1), 16), ""
         self._wm_fenster = self.warte("openbox läuft", bereit, frist=30)
 
     def _starte_sitzungsbus(self):
@@ -290,11 +294,51 @@ class XSitzung:
                    lambda: (self.fokus() == fenster.id, f"Fokus auf 0x{self.fokus():x}"),
                    frist)
 
+    def titelleiste(self, fenster):
+        """The pixels of the title bar a window manager drew above the window, as rows
+        of (r, g, b) tuples: the frame's whole width, the rows between its top and the
+        client area."""
+        links, oben = fenster.rahmen
+        breite, hoehe = fenster.breite + 2 * fenster.rand_links, fenster.rand_oben
+        befehl = ["import", "-window", "root", "-crop", f"{breite}x{hoehe}+{links}+{oben}",
+                  "-depth", "8", "rgb:-"]
+        ergebnis = subprocess.run(befehl, env=self.umgebung, capture_output=True,
+                                  timeout=self.frist(60))
+        if ergebnis.returncode != 0 or len(ergebnis.stdout) != 3 * breite * hoehe:
+            raise Fehlschlag(f"Titelleiste von {fenster} nicht lesbar: "
+                             f"{ergebnis.stderr.decode(errors='replace').strip()}")
+        roh = ergebnis.stdout
+        return [[tuple(roh[i:i + 3]) for i in range(3 * breite * zeile, 3 * breite * (zeile + 1), 3)]
+                for zeile in range(hoehe)]
+
     def bildschirmfoto(self, ziel, fenster=None):
         self.werkzeug("import", "-window", hex(fenster.id) if fenster else "root", ziel,
                       frist=60)
 
     # --- hands ---
+
+    @contextlib.contextmanager
+    def probefenster(self, titel, breite, hoehe):
+        """A plain window of another client with that title and client size, mapped for
+        as long as the block runs; yields its X id."""
+        x11 = _xlib()
+        verbindung = x11.XOpenDisplay(self.umgebung["DISPLAY"].encode())
+        if not verbindung:
+            raise Fehlschlag(f"keine Verbindung zu {self.umgebung['DISPLAY']}")
+        try:
+            fenster = x11.XCreateSimpleWindow(verbindung, x11.XDefaultRootWindow(verbindung),
+                                              0, 0, breite, hoehe, 0, 0, 0xFFFFFF)
+            name = titel.encode()
+            x11.XStoreName(verbindung, fenster, name)
+            x11.XChangeProperty(verbindung, fenster,
+                                x11.XInternAtom(verbindung, b"_NET_WM_NAME", 0),
+                                x11.XInternAtom(verbindung, b"UTF8_STRING", 0),
+                                8, 0, name, len(name))  # PropModeReplace
+            x11.XMapWindow(verbindung, fenster)
+            x11.XFlush(verbindung)
+            yield fenster
+        finally:
+            x11.XCloseDisplay(verbindung)  # destroys the window with the connection
 
     def klicke(self, fenster, x, y):
         """A left click at (x, y) in the window's client coordinates."""
@@ -324,6 +368,17 @@ class XSitzung:
         schliesse_wie_fensterverwaltung(self.umgebung["DISPLAY"], fenster.id)
 
     # --- clipboard ---
+
+    def lege_in_zwischenablage(self, text):
+        """Puts text on the clipboard, held by xclip until the session ends."""
+        halter = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                                  env=self.umgebung, stdin=subprocess.PIPE,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._zwischenablagen.append(halter)
+        halter.stdin.write(text.encode())
+        halter.stdin.close()
+        self.warte("Text in der Zwischenablage",
+                   lambda: (self._zwischenablage() == text, self._zwischenablage()))
 
     def kopiere(self, kopieren, beschreibung, frist=20):
         """Runs kopieren() (which makes the program copy) and returns the clipboard.
@@ -361,6 +416,30 @@ class XSitzung:
         return ergebnis.stdout.decode("utf-8", errors="replace")
 
 
+def _xlib():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                        ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                        ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                    ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_char_p, ctypes.c_int]
+    x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_ClientMessage)]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x11
+
+
 class _ClientMessage(ctypes.Structure):
     """XClientMessageEvent, padded to the size of an XEvent."""
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -371,14 +450,7 @@ class _ClientMessage(ctypes.Structure):
 
 
 def schliesse_wie_fensterverwaltung(anzeige, fenster_id):
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(_ClientMessage)]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11 = _xlib()
     verbindung = x11.XOpenDisplay(anzeige.encode())
     if not verbindung:
         raise Fehlschlag(f"keine Verbindung zu {anzeige}")

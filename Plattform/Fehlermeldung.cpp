@@ -1,0 +1,195 @@
+#include "Plattform/Fehlermeldung.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The width a window manager's title bar needs to show the title whole. Title
+// bar fonts are a bold sans about the size of the application's font, some of
+// them a tenth wider than ours; beside the title sit the window icon and the
+// minimise, maximise and close buttons, each about a line high and square, with
+// the gaps between them and the frame's edges: eight line heights in all.
+int titelbreite(const QString& titel, const QFont& schrift) {
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetrics masse(fett);
+    return masse.horizontalAdvance(titel) * 11 / 10 + 8 * masse.height();
+}
+
+// The message text. QLabel wraps plain text only between words and cuts off a
+// word longer than its width; this one breaks such a word anywhere. It stays a
+// QLabel, so a screen reader reads its text as it reads any label's.
+class Meldungstext : public QLabel {
+public:
+    Meldungstext(const QString& text, QWidget* eltern) : QLabel(text, eltern) {
+        setTextFormat(Qt::PlainText);
+        QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        politik.setHeightForWidth(true);
+        setSizePolicy(politik);
+    }
+
+    int heightForWidth(int breite) const override {
+        const QMargins rand = contentsMargins();
+        QTextLayout satz;
+        return setze(satz, breite - rand.left() - rand.right()) + rand.top() + rand.bottom();
+    }
+
+    // Every line of the text unbroken.
+    QSize sizeHint() const override {
+        QTextLayout satz;
+        const int hoehe = setze(satz, QWIDGETSIZE_MAX);
+        const QMargins rand = contentsMargins();
+        return {qCeil(satz.maximumWidth()) + rand.left() + rand.right(),
+                hoehe + rand.top() + rand.bottom()};
+    }
+
+    // A line has room for one character at least; the box chooses the width.
+    QSize minimumSizeHint() const override {
+        const QSize ganz = sizeHint();
+        return {std::min(ganz.width(), fontMetrics().maxWidth()), ganz.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QRect flaeche = contentsRect();
+        QTextLayout satz;
+        const int hoehe = setze(satz, flaeche.width());
+        QPainter maler(this);
+        maler.setPen(palette().color(foregroundRole()));
+        // Beside a taller icon the text stands centred, as in any message box.
+        satz.draw(&maler, QPointF(flaeche.left(),
+                                  flaeche.top() + std::max(0, (flaeche.height() - hoehe) / 2)));
+    }
+
+private:
+    // Lays the text out in lines of at most `breite` pixels, broken between words
+    // where it can be and anywhere in a word longer than a line; gives their height.
+    int setze(QTextLayout& satz, int breite) const {
+        QString zeilen = text();
+        zeilen.replace(u'\n', QChar::LineSeparator);
+        satz.setText(zeilen);
+        satz.setFont(font());
+        QTextOption umbruch;
+        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        satz.setTextOption(umbruch);
+        qreal hoehe = 0;
+        satz.beginLayout();
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLineWidth(breite);
+            zeile.setPosition(QPointF(0, hoehe));
+            hoehe += zeile.height();
+        }
+        satz.endLayout();
+        return qCeil(hoehe);
+    }
+};
+
+class Fehlermeldung : public QMessageBox {
+public:
+    Fehlermeldung(const QString& titel, const QString& text, QWidget* eltern)
+        : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern),
+          text_(new Meldungstext(text, this)) {
+        // A typed text such as <b>5</b> is shown as typed, never as markup.
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::ApplicationModal);
+        setFont(QApplication::font());
+        setzeTextEin();
+    }
+
+protected:
+    bool event(QEvent* ereignis) override {
+        const bool erledigt = QMessageBox::event(ereignis);
+        // QMessageBox answers a changed layout with a size of its own choosing.
+        if (ereignis->type() == QEvent::LayoutRequest) {
+            passeGroesseAn();
+        }
+        return erledigt;
+    }
+
+    void showEvent(QShowEvent* ereignis) override {
+        // QDialog would place the box for the size QMessageBox chooses; it is placed
+        // once, for ours, as QDialog places it.
+        const bool bewegt = testAttribute(Qt::WA_Moved);
+        setAttribute(Qt::WA_Moved);
+        QMessageBox::showEvent(ereignis);
+        passeGroesseAn();
+        if (!bewegt) {
+            if (!ereignis->spontaneous()) {
+                adjustPosition(parentWidget());
+            }
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+
+    void changeEvent(QEvent* ereignis) override {
+        QMessageBox::changeEvent(ereignis);
+        // A new style makes QMessageBox build its layout anew, around its own label.
+        if (ereignis->type() == QEvent::StyleChange) {
+            setzeTextEin();
+        }
+    }
+
+private:
+    // Our text takes the place of QMessageBox's own label. That one stays, hidden:
+    // it holds the text for text() and for copying the box with Ctrl+C.
+    void setzeTextEin() {
+        auto* eigenes =
+            findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+        delete layout()->replaceWidget(eigenes, text_);
+        eigenes->hide();
+    }
+
+    // QMessageBox stops at a width limit of its own, below the screen's, and allows
+    // for a title font narrower than window managers use. So: the text's natural
+    // width up to about 60 characters, at least the title's width, never wider than
+    // the screen; a text too tall for the screen at that width widens the box as far
+    // as it must.
+    void passeGroesseAn() {
+        const QRect frei = screen()->availableGeometry();
+        const int zeile = QFontMetrics(font()).height();
+        // Room for the window manager's frame: edges, and a title bar above.
+        const int hoechstensBreit = frei.width() - zeile;
+        const int hoechstensHoch = frei.height() - 3 * zeile;
+        QLayout* anordnung = layout();
+        anordnung->activate();
+        int breite = std::min(std::max(titelbreite(windowTitle(), font()),
+                                       std::min(anordnung->totalSizeHint().width(), 30 * zeile)),
+                              hoechstensBreit);
+        if (anordnung->totalHeightForWidth(breite) > hoechstensHoch) {
+            int zuSchmal = breite;
+            int reicht = hoechstensBreit;
+            while (reicht - zuSchmal > 1) {
+                const int mitte = (zuSchmal + reicht) / 2;
+                (anordnung->totalHeightForWidth(mitte) > hoechstensHoch ? zuSchmal : reicht) =
+                    mitte;
+            }
+            breite = reicht;
+        }
+        setFixedSize(breite, anordnung->totalHeightForWidth(breite));
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    Meldungstext* text_;
+};
+
+} // namespace
+
+void zeigeFehlermeldung(const QString& titel, const QString& text) {
+    QPointer<QWidget> vorher = QApplication::activeWindow();
+    Fehlermeldung box(titel, text, vorher);
+    box.exec();
+    if (vorher && vorher->isVisible()) {
+        vorher->activateWindow();
+    }
+}
