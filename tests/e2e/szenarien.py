@@ -99,15 +99,6 @@ def symbol_aus_datei(groesse):
             for i in range(0, len(roh), 4)]
 
 
-def vormultipliziert(pixel):
-    """ARGB pixels with each colour channel multiplied by alpha, as Qt holds an icon:
-    its round trip through that form may move a channel of a translucent pixel by one,
-    so icons are compared in it."""
-    def kanal(wert, verschiebung):
-        return ((wert >> verschiebung & 0xFF) * (wert >> 24) + 127) // 255
-    return [(p >> 24, kanal(p, 16), kanal(p, 8), kanal(p, 0)) for p in pixel]
-
-
 def titeltext(leiste):
     """Where a title bar shows its title: the columns of the active title's white
     text (with the shadow one pixel right of it) between the window icon at the
@@ -190,7 +181,7 @@ class Szenario:
             raise Fehlschlag(f"_NET_WM_ICON in den Größen {sorted(symbole)}, "
                              f"erwartet {SYMBOLGROESSEN}")
         for groesse, pixel in symbole.items():
-            if vormultipliziert(pixel) != vormultipliziert(symbol_aus_datei(groesse)):
+            if pixel != symbol_aus_datei(groesse):
                 raise Fehlschlag(f"_NET_WM_ICON {groesse}x{groesse} ist nicht "
                                  f"quelvo-brisalo-{groesse}.png")
 
