@@ -10,6 +10,10 @@ class QFont;
 
 inline constexpr int entwurfsPpi = 120;
 inline constexpr int entwurfsTexthoehe = 16;
+// The window font's character height in both layouts. The application font takes
+// it too, so Qt's own texts (the error box, context menus) share the windows'
+// font, and no window is first laid out in another size.
+inline constexpr int entwurfsSchrifthoehe = 14;
 
 // a × b ÷ c rounded to the nearest integer, halves away from zero; c ≠ 0.
 int mulDivGerundet(int a, int b, int c);

@@ -1,5 +1,6 @@
 #include "Plattform/Anwendung.h"
 
+#include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Aufloesung.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -90,10 +92,15 @@ Anwendung::Anwendung(const char* programmname) {
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // One font family for everything, the message box included: a second family
-    // would cost its loading at start-up for nothing.
+    // One font for everything, the message box included: the windows' own, at
+    // this screen's ppi. A second family or size would cost its loading at
+    // start-up for nothing.
     QFont schrift = QApplication::font();
     schrift.setFamily(QStringLiteral("MS Sans Serif"));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        schrift.setPixelSize(
+            schrifthoeheFuerPpi(entwurfsSchrifthoehe, qRound(bildschirm->logicalDotsPerInchY())));
+    }
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
     aktuelleAnwendung = this;

@@ -16,12 +16,14 @@
 namespace {
 
 // The width a window manager's title bar needs to show the title whole. Title
-// bar fonts are a bold sans about the size of the application's font, some of
-// them a tenth wider than ours; beside the title sit the window icon and the
-// minimise, maximise and close buttons, each about a line high and square, with
-// the gaps between them and the frame's edges: eight line heights in all.
+// bar fonts are a bold sans of up to 10 pt at the screen's resolution, set by the
+// desktop whatever size our own texts have, some of them a tenth wider than
+// ours; beside the title sit the window icon and the minimise, maximise and
+// close buttons, each about a line high and square, with the gaps between them
+// and the frame's edges: eight line heights in all.
 int titelbreite(const QString& titel, const QFont& schrift) {
     QFont fett = schrift;
+    fett.setPointSizeF(10);
     fett.setBold(true);
     const QFontMetrics masse(fett);
     return masse.horizontalAdvance(titel) * 11 / 10 + 8 * masse.height();
@@ -119,16 +121,16 @@ protected:
 
     void showEvent(QShowEvent* ereignis) override {
         // QDialog would place the box for the size QMessageBox chooses; it is placed
-        // once, for ours, as QDialog places it.
+        // once, for ours, as QDialog places it. The place counts as one asked for, so
+        // the window manager keeps it rather than placing the box by its own rule
+        // (openbox put it in the screen's corner now and then).
         const bool bewegt = testAttribute(Qt::WA_Moved);
         setAttribute(Qt::WA_Moved);
         QMessageBox::showEvent(ereignis);
         passeGroesseAn();
-        if (!bewegt) {
-            if (!ereignis->spontaneous()) {
-                adjustPosition(parentWidget());
-            }
-            setAttribute(Qt::WA_Moved, false);
+        if (!bewegt && !ereignis->spontaneous()) {
+            adjustPosition(parentWidget());
+            bleibtUnterDerOberkante();
         }
     }
 
@@ -178,6 +180,20 @@ private:
         }
         setFixedSize(breite, anordnung->totalHeightForWidth(breite));
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    // Centred on a window low on the screen, a tall box reaches up to the top edge;
+    // before the window manager has framed it, Qt may take its place for the
+    // frame's or for the window's own. It starts a title bar's height lower, as
+    // its owner's frame has it, so its title bar is on the screen either way.
+    void bleibtUnterDerOberkante() {
+        const QWidget* eigner = parentWidget();
+        const int titelleiste =
+            eigner ? eigner->geometry().top() - eigner->frameGeometry().top() : 0;
+        const int oben = screen()->availableGeometry().top() + titelleiste;
+        if (y() < oben) {
+            move(x(), oben);
+        }
     }
 
     Meldungstext* text_;

@@ -1,5 +1,7 @@
 #include "Fensterhilfe.h"
 
+#include "Anordnung/Skalierung.h"
+
 #include "Formular/Formular.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Bild.h"
@@ -93,6 +95,8 @@ private slots:
         QCOMPARE(fenster->size(), nachPpi(entworfen));
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
+        QCOMPARE(fenster->property("schrifthoehe").toInt(), entwurfsSchrifthoehe);
+        QCOMPARE(QApplication::font().pixelSize(), fenster->font().pixelSize());
         QCOMPARE(QFontInfo(fenster->font()).family(), QStringLiteral("Liberation Sans"));
         const QFont knopfschrift = knopf(fenster.get(), "btn_1")->font();
         QCOMPARE(knopfschrift.pixelSize(), klein ? 10 : 13);

@@ -1,6 +1,8 @@
 #include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
+#include "Anordnung/Skalierung.h"
+
 #include "Formular/Formular.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Startformular/Startformular.h"
@@ -102,6 +104,8 @@ private slots:
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
         QCOMPARE(fenster->pos(), QPoint(346, 218));
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
+        QCOMPARE(fenster->property("schrifthoehe").toInt(), entwurfsSchrifthoehe);
+        QCOMPARE(QApplication::font().pixelSize(), fenster->font().pixelSize());
         QCOMPARE(element<QPlainTextEdit>(fenster, "Memo1")->font().pixelSize(), klein ? 10 : 13);
         QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(),
                  klein ? QSize(120, 40) : QSize(160, 53)); // made for 96 ppi
