@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
-# Every target installs what it needs first (scripts/install-deps).
+# Every target first installs the groups of packages it uses (scripts/install-deps):
+# run to build and start the program; test, fuzz, bench, package and test-package add theirs.
 
 # Every build is configured through a preset of CMakePresets.json, which also
 # names these directories.
@@ -8,31 +9,46 @@ ASAN_BUILD  := build-asan
 FUZZ_BUILD  := build-fuzz
 BENCH_BUILD := build-bench
 
-.PHONY: all deps build run test test-asan test-fuzz fuzz bench bilder package test-package clean
+INSTALL := scripts/install-deps
+
+.PHONY: all deps build run test test-deps test-asan test-fuzz fuzz bench bilder package package-deps \
+	test-package clean
 
 all: build
 
+# Every group at once.
 deps:
-	@scripts/install-deps
+	@$(INSTALL)
 
-build: deps
+build:
+	@$(INSTALL) run
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
+# Only the program: its tests are built by make build and make test.
+run:
+	@$(INSTALL) run
+	cmake --preset default
+	cmake --build --preset default --target quelvo-brisalo
 	$(BUILD)/Programm/quelvo-brisalo
 
-test: build test-asan test-fuzz
+test: test-deps build test-asan test-fuzz
 	ctest --preset default
 
+# What make test uses, in one go before its first build.
+test-deps:
+	@$(INSTALL) run test fuzz
+
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan:
+	@$(INSTALL) run test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
-test-fuzz: deps
+test-fuzz:
+	@$(INSTALL) fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
@@ -40,7 +56,8 @@ test-fuzz: deps
 # The same fuzzer for longer (FUZZ_SECONDS, ten minutes by default), growing the
 # corpus in $(FUZZ_BUILD)/fuzz/korpus across runs.
 FUZZ_SECONDS ?= 600
-fuzz: deps
+fuzz:
+	@$(INSTALL) fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	cd $(FUZZ_BUILD)/fuzz && ./fuzz_winkelberechnung -max_total_time=$(FUZZ_SECONDS) \
@@ -50,7 +67,8 @@ fuzz: deps
 # start-up time and memory against a Qt window with one line of text in the program's font
 # at 96, 120 and 144 ppi and the click-to-result time (bench/start.sh), built for Release in
 # a directory of its own.
-bench: deps
+bench:
+	@$(INSTALL) run bench
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) --target rechenzeit bildzeit quelvo-brisalo startuhr leerfenster klickzeit
 	$(BENCH_BUILD)/bench/Rechenzeit/rechenzeit
@@ -58,19 +76,25 @@ bench: deps
 	bench/start.sh $(BENCH_BUILD)
 
 # The Debian package, built with CPack from the normal build.
-package: build
+package: package-deps build
 	rm -f $(BUILD)/quelvo-brisalo_*.deb
 	cd $(BUILD) && cpack -G DEB
+
+# The packaging tools come before the build is configured: dpkg-buildflags gives its hardening flags.
+package-deps:
+	@$(INSTALL) run package
 
 # Starts the program installed into a scratch root with the source tree hidden; then checks
 # the package with lintian and hardening-check, installs it on this machine, starts and quits
 # the installed program under Xvfb, reads its manual pages, and removes the package again.
 test-package: package
+	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
-bilder: deps
+bilder:
+	@$(INSTALL) run
 	cmake --preset default
 	cmake --build $(BUILD) --target bilder-erzeugen
 	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder

@@ -1,6 +1,7 @@
-# Hardening: the flags Debian builds every package with, read from dpkg-buildflags with
-# all of its hardening features on (stack protector, fortify, format checks, RELRO, BIND_NOW,
-# PIE); without dpkg-buildflags, the same set as Debian 12 gives it. Optimisation, debug
+# Hardening: the flags Debian builds every package with, added to qb_optionen, which each of
+# our targets links (CMakeLists.txt). They are read from dpkg-buildflags with all of its
+# hardening features on (stack protector, fortify, format checks, RELRO, BIND_NOW, PIE);
+# without dpkg-buildflags, the same set as Debian 12 gives it. Optimisation, debug
 # information and path mapping stay with CMAKE_BUILD_TYPE, so those flags are left out.
 #
 # _FORTIFY_SOURCE needs optimisation (glibc warns without it), so only the optimising build
@@ -39,13 +40,14 @@ if(QB_SANITIZE OR QB_FUZZ)
 endif()
 foreach(flag IN LISTS QB_HAERTUNG_CPPFLAGS)
     if(flag MATCHES "^-D_FORTIFY_SOURCE")
-        add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>)
+        target_compile_options(qb_optionen INTERFACE
+            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>)
     else()
-        add_compile_options(${flag})
+        target_compile_options(qb_optionen INTERFACE ${flag})
     endif()
 endforeach()
-add_compile_options(${QB_HAERTUNG_CXXFLAGS})
-add_link_options(${QB_HAERTUNG_LDFLAGS})
+target_compile_options(qb_optionen INTERFACE ${QB_HAERTUNG_CXXFLAGS})
+target_link_options(qb_optionen INTERFACE ${QB_HAERTUNG_LDFLAGS})
 
 # Position-independent executables, also where the compiler does not default to them.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
