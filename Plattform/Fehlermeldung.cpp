@@ -109,6 +109,15 @@ public:
         setzeTextEin();
     }
 
+    // Sized and placed before it shows, as QDialog places it, over the window it
+    // belongs to.
+    void platziere() {
+        ensurePolished();
+        passeGroesseAn();
+        adjustPosition(parentWidget());
+        bleibtUnterDerOberkante();
+    }
+
 protected:
     bool event(QEvent* ereignis) override {
         const bool erledigt = QMessageBox::event(ereignis);
@@ -120,18 +129,9 @@ protected:
     }
 
     void showEvent(QShowEvent* ereignis) override {
-        // QDialog would place the box for the size QMessageBox chooses; it is placed
-        // once, for ours, as QDialog places it. The place counts as one asked for, so
-        // the window manager keeps it rather than placing the box by its own rule
-        // (openbox put it in the screen's corner now and then).
-        const bool bewegt = testAttribute(Qt::WA_Moved);
-        setAttribute(Qt::WA_Moved);
+        // QMessageBox chooses a size of its own as it shows.
         QMessageBox::showEvent(ereignis);
         passeGroesseAn();
-        if (!bewegt && !ereignis->spontaneous()) {
-            adjustPosition(parentWidget());
-            bleibtUnterDerOberkante();
-        }
     }
 
     void changeEvent(QEvent* ereignis) override {
@@ -183,9 +183,9 @@ private:
     }
 
     // Centred on a window low on the screen, a tall box reaches up to the top edge;
-    // before the window manager has framed it, Qt may take its place for the
-    // frame's or for the window's own. It starts a title bar's height lower, as
-    // its owner's frame has it, so its title bar is on the screen either way.
+    // before the window manager has framed it, its place is its own, not its
+    // frame's. It starts a title bar's height lower, as its owner's frame has it,
+    // so its title bar stays on the screen.
     void bleibtUnterDerOberkante() {
         const QWidget* eigner = parentWidget();
         const int titelleiste =
@@ -204,6 +204,7 @@ private:
 void zeigeFehlermeldung(const QString& titel, const QString& text) {
     QPointer<QWidget> vorher = QApplication::activeWindow();
     Fehlermeldung box(titel, text, vorher);
+    box.platziere();
     box.exec();
     if (vorher && vorher->isVisible()) {
         vorher->activateWindow();
