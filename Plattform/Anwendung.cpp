@@ -1,5 +1,6 @@
 #include "Plattform/Anwendung.h"
 
+#include "Anordnung/Schrift.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Aufloesung.h"
@@ -89,7 +90,7 @@ Anwendung::Anwendung(const char* programmname) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font family for everything, the message box included: a second family
     // would cost its loading at start-up for nothing.
     QFont schrift = QApplication::font();

@@ -2,14 +2,15 @@
 // the generator's output against the committed files, and the geometry that
 // makes each view of the lens sample strip true to its angle; for the design
 // and for every scale whose pictures are built in.
-#include "Bilder.h"
 #include "Fensterhilfe.h"
-#include "Projektion.h"
-#include "Szenen.h"
 #include "ui_Formular.h"
 
 #include "Anordnung/Skalierung.h"
 #include "Bilder/Fensterbilder.h"
+#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Formularentwurf.h"
+#include "Bildzeichnung/Projektion.h"
+#include "Bildzeichnung/Szenen.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -42,13 +43,8 @@ QRect entworfen(const char* name) {
     return Entwurf<Ui::frm>().geometrie(QLatin1String(name));
 }
 
-// A designed rectangle as the layouts scale it to a text height.
-QRect skaliert(const QRect& r, int hoehe) {
-    const int links = ::skaliert(r.left(), hoehe);
-    const int oben = ::skaliert(r.top(), hoehe);
-    return QRect(links, oben, ::skaliert(r.left() + r.width(), hoehe) - links,
-                 ::skaliert(r.top() + r.height(), hoehe) - oben);
-}
+// The icon's sizes, from the build (QB_SYMBOLGROESSEN).
+constexpr int symbolgroessen[]{SYMBOLGROESSEN};
 
 // The design's 120 ppi and every resolution with pictures built in.
 QList<int> ppiMitBildern() {
@@ -81,6 +77,7 @@ private slots:
     void diagrammUnterFensterelementenLeer_data();
     void diagrammUnterFensterelementenLeer();
     void generatorSchreibtDieEingechecktenDateien();
+    void entwurfWieImFenster();
     void ansichtZeigtGenauIhrenWinkel_data();
     void ansichtZeigtGenauIhrenWinkel();
     void ansichtenStehenUnterIhrenEintraegen_data();
@@ -110,7 +107,7 @@ void TestBilder::format_data() {
             << skaliert(QRect(0, 0, 160, 53), h).size();
     }
     QCOMPARE(skaliert(QRect(0, 0, 362, 132), 12).size(), QSize(272, 99));
-    for (int kante : {16, 32, 48, 64, 128, 256})
+    for (int kante : symbolgroessen)
         QTest::addRow("Symbol %d", kante)
             << QStringLiteral(BILDER_ORDNER "/icons/quelvo-brisalo-%1.png").arg(kante)
             << QByteArray("png") << QSize(kante, kante);
@@ -280,8 +277,21 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
                  qPrintable(relativ + " differs from the generator's output: run make bilder"));
         ++dateien;
     }
-    // two bitmaps and two logos for each scale, six icon sizes
-    QCOMPARE(dateien, 4 * ppiMitBildern().size() + 6);
+    // two bitmaps and two logos for each scale, and every icon size
+    QCOMPARE(dateien, 4 * ppiMitBildern().size() + int(std::size(symbolgroessen)));
+}
+
+// The pictures take the window font and the caption over the strip from the
+// calculator's layout file; the window gets them from uic's class of the same
+// file. Both must read the same.
+void TestBilder::entwurfWieImFenster() {
+    QWidget fenster;
+    Ui::frm ui;
+    ui.setupUi(&fenster);
+    const Formularentwurf& entwurf = formularentwurf();
+    QCOMPARE(entwurf.schrifthoehe, fenster.property(schrifthoeheEigenschaft).toInt());
+    QCOMPARE(entwurf.streifenTitel, ui.lbl_5->text());
+    QCOMPARE(entwurf.streifenTitelBox, ui.lbl_5->geometry());
 }
 
 void TestBilder::ansichtZeigtGenauIhrenWinkel_data() {
