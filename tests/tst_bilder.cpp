@@ -20,7 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <queue>
 
@@ -36,6 +38,84 @@ quint32 kleinEndian(const QByteArray& d, int stelle, int laenge) {
     for (int i = laenge - 1; i >= 0; --i)
         wert = wert << 8 | quint8(d[stelle + i]);
     return wert;
+}
+
+// How far a picture the generator draws now may stray from the committed one,
+// in decoded pixels (both go through the same decoder, so only drawing and
+// encoding count). An update of FreeType or of Qt's rasteriser in Debian moves
+// anti-aliased text and edges by a step or two on a few pixels; JPEG spreads
+// such a step over its 8 × 8 blocks: 30 pixels drawn one step off give up to
+// 5 steps on 5 % of a logo's pixels. A change of ours moves far more: a
+// caption or the wordmark one pixel over changes edges by 90 to 220 steps;
+// the wordmark 6 steps bluer gives 14 steps in the logo, the icon's ring 3
+// steps bluer 3 steps on a quarter of the icon.
+struct Toleranz {
+    int jeKanal;    // the largest difference in any channel of any pixel
+    int jeTausend;  // how many pixels in a thousand may differ at all
+    int mindestens; // ... and at least this many, for the small icons
+};
+
+Toleranz toleranzFuer(const QByteArray& format) {
+    if (format == "jpeg")
+        return {8, 250, 0};
+    // Lossless: what was drawn, but for anti-aliasing a step or two off here and there.
+    return {2, 10, 4};
+}
+
+// Empty if the picture is close enough to the committed one, else what differs.
+QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingechecktDaten) {
+    QByteArray e = erzeugtDaten, c = eingechecktDaten;
+    QBuffer erzeugtPuffer(&e), eingechecktPuffer(&c);
+    QImageReader erzeugtLeser(&erzeugtPuffer), eingechecktLeser(&eingechecktPuffer);
+    const QByteArray format = eingechecktLeser.format();
+    if (erzeugtLeser.format() != format)
+        return QStringLiteral("format %1, committed %2")
+            .arg(QString::fromLatin1(erzeugtLeser.format()), QString::fromLatin1(format));
+    const QImage erzeugt = erzeugtLeser.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage eingecheckt = eingechecktLeser.read().convertToFormat(QImage::Format_ARGB32);
+    if (erzeugt.isNull() || erzeugt.size() != eingecheckt.size())
+        return QStringLiteral("size %1 x %2, committed %3 x %4")
+            .arg(erzeugt.width())
+            .arg(erzeugt.height())
+            .arg(eingecheckt.width())
+            .arg(eingecheckt.height());
+
+    const Toleranz toleranz = toleranzFuer(format);
+    const qsizetype pixel = qsizetype(erzeugt.width()) * erzeugt.height();
+    const qsizetype hoechstensAnders =
+        std::max<qsizetype>(toleranz.mindestens, pixel * toleranz.jeTausend / 1000);
+    qsizetype anders = 0;
+    int groessteDifferenz = 0;
+    QPoint wo;
+    for (int y = 0; y < erzeugt.height(); ++y) {
+        for (int x = 0; x < erzeugt.width(); ++x) {
+            const QRgb a = erzeugt.pixel(x, y);
+            const QRgb b = eingecheckt.pixel(x, y);
+            // A bitmap's pure white is the transparency key the window cuts out:
+            // a pixel is ground in both or in neither.
+            if (format == "bmp" && (a == grundfarbe) != (b == grundfarbe))
+                return QStringLiteral("ground at %1,%2 in only one of them").arg(x).arg(y);
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            anders += d > 0 ? 1 : 0;
+            if (d > groessteDifferenz) {
+                groessteDifferenz = d;
+                wo = QPoint(x, y);
+            }
+        }
+    }
+    if (groessteDifferenz <= toleranz.jeKanal && anders <= hoechstensAnders)
+        return {};
+    return QStringLiteral("%1 of %2 pixels differ (at most %3), by up to %4 steps at %5,%6 "
+                          "(at most %7)")
+        .arg(anders)
+        .arg(pixel)
+        .arg(hoechstensAnders)
+        .arg(groessteDifferenz)
+        .arg(wo.x())
+        .arg(wo.y())
+        .arg(toleranz.jeKanal);
 }
 
 // The calculator's designed layout, in window pixels.
@@ -273,8 +353,10 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
         const QString relativ = QDir(ziel.path()).relativeFilePath(erzeugt);
         const QByteArray eingecheckt = lies(QStringLiteral(BILDER_ORDNER "/") + relativ);
         QVERIFY2(!eingecheckt.isEmpty(), qPrintable(relativ + " is not committed"));
-        QVERIFY2(lies(erzeugt) == eingecheckt,
-                 qPrintable(relativ + " differs from the generator's output: run make bilder"));
+        const QString unterschied = abweichung(lies(erzeugt), eingecheckt);
+        QVERIFY2(unterschied.isEmpty(),
+                 qPrintable(relativ + " differs from the generator's output: " + unterschied +
+                            "; run make bilder"));
         ++dateien;
     }
     // two bitmaps and two logos for each scale, and every icon size
