@@ -7,7 +7,7 @@
 // and do not count. A caption that fits keeps its natural places.
 //
 // Captions that keep their box draw their words where this rule says, and the
-// picture generator places the views of the lens sample strip under the words
+// picture drawing places the views of the lens sample strip under the words
 // by the same rule, so the two always agree.
 #pragma once
 

@@ -22,6 +22,13 @@ int skaliert(int entwurfsWert, int gemesseneTexthoehe) {
     return mulDivGerundet(entwurfsWert, gemesseneTexthoehe, entwurfsTexthoehe);
 }
 
+QRect skaliert(const QRect& entwurf, int gemesseneTexthoehe) {
+    const int links = skaliert(entwurf.x(), gemesseneTexthoehe);
+    const int oben = skaliert(entwurf.y(), gemesseneTexthoehe);
+    return {links, oben, skaliert(entwurf.x() + entwurf.width(), gemesseneTexthoehe) - links,
+            skaliert(entwurf.y() + entwurf.height(), gemesseneTexthoehe) - oben};
+}
+
 int texthoehe(const QFont& fensterschrift) {
     return QFontMetrics(fensterschrift).height();
 }

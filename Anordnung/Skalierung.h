@@ -6,6 +6,8 @@
 // without any window.
 #pragma once
 
+#include <QRect>
+
 class QFont;
 
 inline constexpr int entwurfsPpi = 120;
@@ -14,6 +16,10 @@ inline constexpr int entwurfsTexthoehe = 16;
 // it too, so Qt's own texts (the error box, context menus) share the windows'
 // font, and no window is first laid out in another size.
 inline constexpr int entwurfsSchrifthoehe = 14;
+
+// A layout keeps the character height of a font, in pixels at 120 ppi, in this
+// property: a Designer font knows only point sizes.
+inline constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
 
 // a × b ÷ c rounded to the nearest integer, halves away from zero; c ≠ 0.
 int mulDivGerundet(int a, int b, int c);
@@ -27,3 +33,7 @@ int texthoehe(const QFont& fensterschrift);
 
 // A designed edge, font height or client size at the measured text height.
 int skaliert(int entwurfsWert, int gemesseneTexthoehe);
+
+// A designed rectangle at the measured text height: each edge is scaled, so
+// that rectangles side by side in the design stay side by side.
+QRect skaliert(const QRect& entwurf, int gemesseneTexthoehe);

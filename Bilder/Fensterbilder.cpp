@@ -1,7 +1,7 @@
 #include "Bilder/Fensterbilder.h"
 
 #include "Anordnung/Skalierung.h"
-#include "Bilder/erzeugen/Bilder.h"
+#include "Bildzeichnung/Bildzeichnung.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // design (text height 16, 120 ppi). A window whose layout was scaled to another
 // text height shows the same picture made for its height instead: built into
 // the program for the common screens (the folders named after their text
-// height), drawn by the generator when first shown on any other.
+// height), drawn (Bildzeichnung/) when first shown on any other.
 #pragma once
 
 #include <QFont>

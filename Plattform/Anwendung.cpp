@@ -1,5 +1,6 @@
 #include "Plattform/Anwendung.h"
 
+#include "Anordnung/Schrift.h"
 #include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
@@ -91,7 +92,7 @@ Anwendung::Anwendung(const char* programmname) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
     // this screen's ppi. A second family or size would cost its loading at
     // start-up for nothing.

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Font heights in the layouts are character heights in pixels at 120 ppi, kept
-// in this property because a Designer font knows only point sizes.
-constexpr const char* schrifthoeheEigenschaft = "schrifthoehe";
 constexpr const char* handlerEigenschaft = "onClick";
 
 // How far a label may reach to the right: to the window's edge, or to half a
@@ -76,12 +73,7 @@ void Fenster::skaliere() {
     const int gemessen = texthoehe(schrift);
 
     for (QWidget* element : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = element->geometry();
-        const int links = skaliert(g.x(), gemessen);
-        const int oben = skaliert(g.y(), gemessen);
-        const int rechts = skaliert(g.x() + g.width(), gemessen);
-        const int unten = skaliert(g.y() + g.height(), gemessen);
-        element->setGeometry(links, oben, rechts - links, unten - oben);
+        element->setGeometry(skaliert(element->geometry(), gemessen));
 
         const QVariant eigeneHoehe = element->property(schrifthoeheEigenschaft);
         if (eigeneHoehe.isValid()) {

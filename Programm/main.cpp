@@ -33,7 +33,7 @@ QIcon programmsymbol() {
 int main(int argc, char** argv) {
     // The desktop entry's name: Wayland compositors and task bars match the
     // windows to the entry, and so to its name and icon, by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.quelvo.brisalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QB_APP_ID));
     try {
         Anwendung anwendung(argc > 0 ? argv[0] : nullptr);
         geschuetzt([&] {

@@ -3,18 +3,13 @@
 #include "Formular/Formular.h"
 #include "Steuerung/Rechnerfenster.h"
 
+// Only creating the window can fail, and then neither exists yet; what follows
+// are Qt setters, which report nothing by exception.
 Steuerung::Steuerung() : formular(erzeugeRechnerfenster()) {
-    try {
-        formular->setSteuerung(this);
-        formular->setTitel(QStringLiteral("QUELVO Brisalo"));
-        formular->setPosition(200, 250);
-        formular->anzeigen();
-    } catch (...) {
-        // This controller never existed: the window goes without destroying it back.
-        formular->steuerung = nullptr;
-        delete formular;
-        throw;
-    }
+    formular->setSteuerung(this);
+    formular->setTitel(QStringLiteral("QUELVO Brisalo"));
+    formular->setPosition(200, 250);
+    formular->anzeigen();
 }
 
 Steuerung::~Steuerung() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Anordnung/Einpassen.h"
+#include "Anordnung/Skalierung.h"
 #include "Plattform/Anwendung.h"
 
 #include <QAbstractButton>
@@ -153,10 +154,7 @@ inline int nachPpi(int entworfen) {
 }
 
 inline QRect nachPpi(const QRect& entworfen) {
-    const int links = nachPpi(entworfen.x());
-    const int oben = nachPpi(entworfen.y());
-    return {links, oben, nachPpi(entworfen.x() + entworfen.width()) - links,
-            nachPpi(entworfen.y() + entworfen.height()) - oben};
+    return skaliert(entworfen, nachPpi(entwurfsTexthoehe));
 }
 
 inline QSize nachPpi(const QSize& entworfen) {

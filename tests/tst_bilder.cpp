@@ -2,14 +2,15 @@
 // the generator's output against the committed files, and the geometry that
 // makes each view of the lens sample strip true to its angle; for the design
 // and for every scale whose pictures are built in.
-#include "Bilder.h"
 #include "Fensterhilfe.h"
-#include "Projektion.h"
-#include "Szenen.h"
 #include "ui_Formular.h"
 
 #include "Anordnung/Skalierung.h"
 #include "Bilder/Fensterbilder.h"
+#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Formularentwurf.h"
+#include "Bildzeichnung/Projektion.h"
+#include "Bildzeichnung/Szenen.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -19,7 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <queue>
 
@@ -37,18 +40,91 @@ quint32 kleinEndian(const QByteArray& d, int stelle, int laenge) {
     return wert;
 }
 
+// How far a picture the generator draws now may stray from the committed one,
+// in decoded pixels (both go through the same decoder, so only drawing and
+// encoding count). An update of FreeType or of Qt's rasteriser in Debian moves
+// anti-aliased text and edges by a step or two on a few pixels; JPEG spreads
+// such a step over its 8 × 8 blocks: 30 pixels drawn one step off give up to
+// 5 steps on 5 % of a logo's pixels. A change of ours moves far more: a
+// caption or the wordmark one pixel over changes edges by 90 to 220 steps;
+// the wordmark 6 steps bluer gives 14 steps in the logo, the icon's ring 3
+// steps bluer 3 steps on a quarter of the icon.
+struct Toleranz {
+    int jeKanal;    // the largest difference in any channel of any pixel
+    int jeTausend;  // how many pixels in a thousand may differ at all
+    int mindestens; // ... and at least this many, for the small icons
+};
+
+Toleranz toleranzFuer(const QByteArray& format) {
+    if (format == "jpeg")
+        return {8, 250, 0};
+    // Lossless: what was drawn, but for anti-aliasing a step or two off here and there.
+    return {2, 10, 4};
+}
+
+// Empty if the picture is close enough to the committed one, else what differs.
+QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingechecktDaten) {
+    QByteArray e = erzeugtDaten, c = eingechecktDaten;
+    QBuffer erzeugtPuffer(&e), eingechecktPuffer(&c);
+    QImageReader erzeugtLeser(&erzeugtPuffer), eingechecktLeser(&eingechecktPuffer);
+    const QByteArray format = eingechecktLeser.format();
+    if (erzeugtLeser.format() != format)
+        return QStringLiteral("format %1, committed %2")
+            .arg(QString::fromLatin1(erzeugtLeser.format()), QString::fromLatin1(format));
+    const QImage erzeugt = erzeugtLeser.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage eingecheckt = eingechecktLeser.read().convertToFormat(QImage::Format_ARGB32);
+    if (erzeugt.isNull() || erzeugt.size() != eingecheckt.size())
+        return QStringLiteral("size %1 x %2, committed %3 x %4")
+            .arg(erzeugt.width())
+            .arg(erzeugt.height())
+            .arg(eingecheckt.width())
+            .arg(eingecheckt.height());
+
+    const Toleranz toleranz = toleranzFuer(format);
+    const qsizetype pixel = qsizetype(erzeugt.width()) * erzeugt.height();
+    const qsizetype hoechstensAnders =
+        std::max<qsizetype>(toleranz.mindestens, pixel * toleranz.jeTausend / 1000);
+    qsizetype anders = 0;
+    int groessteDifferenz = 0;
+    QPoint wo;
+    for (int y = 0; y < erzeugt.height(); ++y) {
+        for (int x = 0; x < erzeugt.width(); ++x) {
+            const QRgb a = erzeugt.pixel(x, y);
+            const QRgb b = eingecheckt.pixel(x, y);
+            // A bitmap's pure white is the transparency key the window cuts out:
+            // a pixel is ground in both or in neither.
+            if (format == "bmp" && (a == grundfarbe) != (b == grundfarbe))
+                return QStringLiteral("ground at %1,%2 in only one of them").arg(x).arg(y);
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            anders += d > 0 ? 1 : 0;
+            if (d > groessteDifferenz) {
+                groessteDifferenz = d;
+                wo = QPoint(x, y);
+            }
+        }
+    }
+    if (groessteDifferenz <= toleranz.jeKanal && anders <= hoechstensAnders)
+        return {};
+    return QStringLiteral("%1 of %2 pixels differ (at most %3), by up to %4 steps at %5,%6 "
+                          "(at most %7)")
+        .arg(anders)
+        .arg(pixel)
+        .arg(hoechstensAnders)
+        .arg(groessteDifferenz)
+        .arg(wo.x())
+        .arg(wo.y())
+        .arg(toleranz.jeKanal);
+}
+
 // The calculator's designed layout, in window pixels.
 QRect entworfen(const char* name) {
     return Entwurf<Ui::frm>().geometrie(QLatin1String(name));
 }
 
-// A designed rectangle as the layouts scale it to a text height.
-QRect skaliert(const QRect& r, int hoehe) {
-    const int links = ::skaliert(r.left(), hoehe);
-    const int oben = ::skaliert(r.top(), hoehe);
-    return QRect(links, oben, ::skaliert(r.left() + r.width(), hoehe) - links,
-                 ::skaliert(r.top() + r.height(), hoehe) - oben);
-}
+// The icon's sizes, from the build (QB_SYMBOLGROESSEN).
+constexpr int symbolgroessen[]{SYMBOLGROESSEN};
 
 // The design's 120 ppi and every resolution with pictures built in.
 QList<int> ppiMitBildern() {
@@ -81,6 +157,7 @@ private slots:
     void diagrammUnterFensterelementenLeer_data();
     void diagrammUnterFensterelementenLeer();
     void generatorSchreibtDieEingechecktenDateien();
+    void entwurfWieImFenster();
     void ansichtZeigtGenauIhrenWinkel_data();
     void ansichtZeigtGenauIhrenWinkel();
     void ansichtenStehenUnterIhrenEintraegen_data();
@@ -110,7 +187,7 @@ void TestBilder::format_data() {
             << skaliert(QRect(0, 0, 160, 53), h).size();
     }
     QCOMPARE(skaliert(QRect(0, 0, 362, 132), 12).size(), QSize(272, 99));
-    for (int kante : {16, 32, 48, 64, 128, 256})
+    for (int kante : symbolgroessen)
         QTest::addRow("Symbol %d", kante)
             << QStringLiteral(BILDER_ORDNER "/icons/quelvo-brisalo-%1.png").arg(kante)
             << QByteArray("png") << QSize(kante, kante);
@@ -276,12 +353,27 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
         const QString relativ = QDir(ziel.path()).relativeFilePath(erzeugt);
         const QByteArray eingecheckt = lies(QStringLiteral(BILDER_ORDNER "/") + relativ);
         QVERIFY2(!eingecheckt.isEmpty(), qPrintable(relativ + " is not committed"));
-        QVERIFY2(lies(erzeugt) == eingecheckt,
-                 qPrintable(relativ + " differs from the generator's output: run make bilder"));
+        const QString unterschied = abweichung(lies(erzeugt), eingecheckt);
+        QVERIFY2(unterschied.isEmpty(),
+                 qPrintable(relativ + " differs from the generator's output: " + unterschied +
+                            "; run make bilder"));
         ++dateien;
     }
-    // two bitmaps and two logos for each scale, six icon sizes
-    QCOMPARE(dateien, 4 * ppiMitBildern().size() + 6);
+    // two bitmaps and two logos for each scale, and every icon size
+    QCOMPARE(dateien, 4 * ppiMitBildern().size() + int(std::size(symbolgroessen)));
+}
+
+// The pictures take the window font and the caption over the strip from the
+// calculator's layout file; the window gets them from uic's class of the same
+// file. Both must read the same.
+void TestBilder::entwurfWieImFenster() {
+    QWidget fenster;
+    Ui::frm ui;
+    ui.setupUi(&fenster);
+    const Formularentwurf& entwurf = formularentwurf();
+    QCOMPARE(entwurf.schrifthoehe, fenster.property(schrifthoeheEigenschaft).toInt());
+    QCOMPARE(entwurf.streifenTitel, ui.lbl_5->text());
+    QCOMPARE(entwurf.streifenTitelBox, ui.lbl_5->geometry());
 }
 
 void TestBilder::ansichtZeigtGenauIhrenWinkel_data() {

@@ -14,6 +14,26 @@
 
 #include <memory>
 
+namespace {
+
+// Counts the events of one type that reach the objects it filters.
+class Ereigniszaehler : public QObject {
+public:
+    explicit Ereigniszaehler(QEvent::Type art) : art_(art) {}
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        anzahl += ereignis->type() == art_ ? 1 : 0;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QEvent::Type art_;
+};
+
+} // namespace
+
 class TestFormular : public QObject {
     Q_OBJECT
 
@@ -305,16 +325,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         feld(fenster.get(), "edt_3")->setText(QStringLiteral("12"));
         QPointer<Tfrm> beobachtet = fenster.get();
-        // Hiding must not end the application even when no other window is visible.
+        // Hiding must not end the application even when no other window is
+        // visible. Qt ends it only inside its event loop, and always through a
+        // Quit event to the application: sent at once by quit(), posted when
+        // the last window closes. The loop ends once what hiding posted is done.
+        Ereigniszaehler beenden(QEvent::Quit);
+        qApp->installEventFilter(&beenden);
         QTimer::singleShot(0, [&] {
             if (perKnopf) {
                 knopf(fenster.get(), "btn_2")->click();
             } else {
                 fenster->windowHandle()->close();
             }
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
         });
-        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
+        QCOMPARE(beenden.anzahl, 0);
         QVERIFY(beobachtet);
         QVERIFY(!fenster->isVisible());
         QCOMPARE(feld(fenster.get(), "edt_3")->text(), QStringLiteral("12"));

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(skaliert(13, gemessen), knopfschrift);
     }
 
+    // A designed rectangle: its edges are scaled, and its size follows from
+    // them, so that a rectangle ends where its neighbour begins at any scale.
+    void rechteckSkaliert_data() {
+        QTest::addColumn<QRect>("entwurf");
+        QTest::addColumn<int>("gemessen");
+        QTest::addColumn<QRect>("skaliert");
+        QTest::newRow("wie entworfen") << QRect(10, 258, 352, 16) << 16 << QRect(10, 258, 352, 16);
+        QTest::newRow("96 ppi, Hälften vom Nullpunkt weg")
+            << QRect(10, 258, 352, 16) << 12 << QRect(8, 194, 264, 12);
+        // 9..19 becomes 6.75..14.25: 7..14, 7 wide, where 10 × 12/16 would give 8.
+        QTest::newRow("96 ppi, Breite aus den gerundeten Kanten")
+            << QRect(9, 0, 10, 10) << 12 << QRect(7, 0, 7, 8);
+        QTest::newRow("144 ppi") << QRect(20, 36, 493, 189) << 19 << QRect(24, 43, 585, 224);
+    }
+    void rechteckSkaliert() {
+        QFETCH(QRect, entwurf);
+        QFETCH(int, gemessen);
+        QFETCH(QRect, skaliert);
+        QCOMPARE(::skaliert(entwurf, gemessen), skaliert);
+    }
+
     void ersatzschrift() {
         QFont font(QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));

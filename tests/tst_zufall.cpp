@@ -455,7 +455,10 @@ void tst_zufall::drueckeKnopf(QPushButton* knopf, const std::function<void()>& d
                      (wo + ": nicht genau eine Meldung für " + fehlertext.toUtf8()).constData());
             const Meldung& m = waechter_.meldungen.last();
             QCOMPARE(m.titel, QStringLiteral("Quelvo-Brisalo"));
-            QVERIFY2(m.text == fehlertext || m.text == fehlertext + u'.', wo.constData());
+            // Every error of the computation ends in a letter: the box adds its full stop.
+            QVERIFY2(m.text == fehlertext + u'.',
+                     (wo + ": „" + m.text.toUtf8() + "“ statt „" + fehlertext.toUtf8() + ".“")
+                         .constData());
             QCOMPARE(m.format, Qt::PlainText);
             QCOMPARE(m.modalitaet, Qt::ApplicationModal);
             QCOMPARE(m.knoepfe, 1);

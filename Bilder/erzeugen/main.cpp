@@ -1,8 +1,51 @@
-// Draws the program's pictures into the folder given as the only argument.
-#include "Bilder.h"
+// Draws the program's pictures into the folder given as the only argument: the
+// pictures of the windows for the design and for every built-in scale, and the
+// icon at every size the program and the desktop entry use.
+#include "Anordnung/Skalierung.h"
+#include "Bildzeichnung/Bildzeichnung.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <cstdio>
+
+namespace {
+
+// The icon's sizes, from the build (QB_SYMBOLGROESSEN).
+constexpr int symbolgroessen[]{SYMBOLGROESSEN};
+
+bool schreibe(const QImage& bild, const QString& datei, const char* format, int qualitaet = -1) {
+    QImageWriter schreiber(datei, format);
+    if (qualitaet >= 0)
+        schreiber.setQuality(qualitaet);
+    return schreiber.write(bild);
+}
+
+// Writes every picture into the folder; false if a file could not be written.
+bool erzeugeBilder(const QString& ordner) {
+    const QDir ziel(ordner);
+    bool gut = ziel.mkpath(QStringLiteral("icons"));
+    const auto satz = [&](const QFont& schrift, const QString& unterordner) {
+        gut = ziel.mkpath(unterordner) && gut;
+        for (const Bilddatei& b : bilddateien())
+            gut = schreibe(b.zeichnen(schrift), ziel.filePath(unterordner + QLatin1String(b.name)),
+                           b.format, b.qualitaet) &&
+                  gut;
+    };
+    satz(fensterschrift(entwurfsPpi), QStringLiteral("./"));
+    for (int ppi : eingebautePpi) {
+        const QFont schrift = fensterschrift(ppi);
+        satz(schrift, QStringLiteral("%1/").arg(texthoehe(schrift)));
+    }
+    for (int kante : symbolgroessen)
+        gut = schreibe(zeichneSymbol(kante),
+                       ziel.filePath(QStringLiteral("icons/quelvo-brisalo-%1.png").arg(kante)),
+                       "png") &&
+              gut;
+    return gut;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,7 +4,7 @@
 // weighs building sets in against drawing at start.
 #include "Anordnung/Skalierung.h"
 #include "Bilder/Fensterbilder.h"
-#include "Bilder/erzeugen/Bilder.h"
+#include "Bildzeichnung/Bildzeichnung.h"
 
 #include <QFile>
 #include <QGuiApplication>

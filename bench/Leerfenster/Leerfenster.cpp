@@ -5,6 +5,7 @@
 // program's font, set up as the program sets it up (Liberation Sans standing in for
 // "MS Sans Serif" as the application font, the window font sized for the screen's ppi,
 // Qt's own scaling off), the floor the program's start-up is measured against.
+#include "Anordnung/Schrift.h"
 #include "Anordnung/Skalierung.h"
 
 #include <QApplication>
@@ -29,8 +30,7 @@ int main(int argc, char* argv[]) {
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
     fenster.setFixedSize(327, 356);
     if (mitText) {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
         QFont schrift = QApplication::font();
         schrift.setFamily(QStringLiteral("MS Sans Serif"));
         QApplication::setFont(schrift);

@@ -1,4 +1,7 @@
-#include "Bilder.h"
+#include "Bildzeichnung/Bildzeichnung.h"
+
+#include "Anordnung/Schrift.h"
+#include "Bildzeichnung/Marke.h"
 
 #include <QFont>
 #include <QPainter>
@@ -7,8 +10,8 @@
 
 namespace {
 
-const QColor marine(27, 54, 93);
-const QColor orange(232, 117, 26);
+const QColor marine(markenblau);
+const QColor orange(markenorange);
 
 // The lens mark: a ring around an orange pupil with a glint, radius r.
 void linse(QPainter& p, QPointF m, double r, QColor ring) {
@@ -30,7 +33,7 @@ void linse(QPainter& p, QPointF m, double r, QColor ring) {
 void wortmarke(QPainter& p) {
     linse(p, QPointF(19, 20), 13.5, marine);
 
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(ersatzschrift);
     schrift.setBold(true);
     schrift.setPixelSize(40);
     schrift.setLetterSpacing(QFont::AbsoluteSpacing, 2);

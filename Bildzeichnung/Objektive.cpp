@@ -1,7 +1,9 @@
-#include "Bilder.h"
-#include "Szenen.h"
+#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Formularentwurf.h"
+#include "Bildzeichnung/Szenen.h"
 
 #include "Anordnung/Einpassen.h"
+#include "Anordnung/Schrift.h"
 #include "Anordnung/Skalierung.h"
 
 #include <QFont>
@@ -12,13 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// The calculator's caption above the strip (lbl_5) and its box: from x 10 to
-// 362 in the window, where the strip (img_3) starts too.
-const QString eintragsText = QStringLiteral(
-    "8° Tele             15° Tele                30°           60° Weit         90° Weit");
-constexpr int boxLinks = 10;
-constexpr int boxRechts = 10 + 352;
 
 // The smallest caption in the strip that still reads well.
 constexpr int kleinsteSchrift = 8;
@@ -35,7 +30,7 @@ constexpr std::array<Objektiv, 5> objektive{{{8, "8° Tele"},
                                              {90, "90° Weitwinkel"}}};
 
 QFont beschriftungsschrift(int pixel) {
-    QFont schrift(QStringLiteral("Liberation Sans"));
+    QFont schrift(ersatzschrift);
     schrift.setPixelSize(pixel);
     schrift.setStyleStrategy(QFont::NoSubpixelAntialias);
     // Fixed, so that the text comes out the same whatever screen Qt assumes.
@@ -75,9 +70,11 @@ Streifen streifen(int texthoehe) {
 }
 
 std::vector<Spalten> eintraegeUeberDemStreifen(const QFont& fensterschrift) {
-    const int h = texthoehe(fensterschrift);
+    // The caption above the strip, which starts at the same x as the strip.
+    const Formularentwurf& entwurf = formularentwurf();
     const Satz satz =
-        eingepasst(eintragsText, fensterschrift, skaliert(boxRechts, h) - skaliert(boxLinks, h));
+        eingepasst(entwurf.streifenTitel, fensterschrift,
+                   skaliert(entwurf.streifenTitelBox, texthoehe(fensterschrift)).width());
     // Entries are separated by runs of at least two blanks.
     std::vector<Spalten> eintraege;
     for (const Wort& wort : satz.woerter) {

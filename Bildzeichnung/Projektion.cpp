@@ -1,4 +1,4 @@
-#include "Projektion.h"
+#include "Bildzeichnung/Projektion.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 // camera diagram. Sizes in metres, so the zoom of each lens is true to life.
 #pragma once
 
-#include "Szene.h"
+#include "Bildzeichnung/Szene.h"
 
 Szene hof();
 // A camera on a mast, its axis aimed at the chest of the person in the yard.

@@ -1,4 +1,4 @@
-#include "Szenen.h"
+#include "Bildzeichnung/Szenen.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,8 @@
-// The program's built-in pictures, drawn from code: the camera diagram and
-// the lens sample strip of the calculator window, the publisher's logo and
-// the application icon. `erzeugeBilder` writes the files that are committed
-// in Bilder/ and built into the program.
+// The program's pictures, drawn from code: the camera diagram and the lens
+// sample strip of the calculator window, the publisher's logo and the
+// application icon. The build-time tool (Bilder/erzeugen) writes them into the
+// files committed in Bilder/ and built into the program; at a scale without a
+// built-in set the program draws them itself (Bilder/Fensterbilder.h).
 //
 // The pictures of the windows are drawn for a window font: its line height is
 // the scale the layouts were scaled to (16 as designed, Anordnung/Skalierung.h),
@@ -18,7 +19,8 @@
 // The diagram's ground: pure white, the colour the calculator window keys out.
 inline constexpr QRgb grundfarbe = 0xffffffff;
 
-// The window font on a screen of the given ppi.
+// The window font on a screen of the given ppi, at the height the
+// calculator's layout gives it.
 QFont fensterschrift(int ppi);
 
 QImage zeichneDiagramm(const QFont& fensterschrift);
@@ -69,6 +71,3 @@ const std::vector<Bilddatei>& bilddateien();
 // 120 ppi, each set in a folder named after its text height. Common desktop
 // settings: they start without drawing anything.
 inline constexpr std::array<int, 3> eingebautePpi{96, 144, 192};
-
-// Writes every picture into the folder; false if a file could not be written.
-bool erzeugeBilder(const QString& ordner);

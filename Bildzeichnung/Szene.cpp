@@ -1,4 +1,4 @@
-#include "Szene.h"
+#include "Bildzeichnung/Szene.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,6 @@
-#include "Bilder.h"
-#include "Szenen.h"
+#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Marke.h"
+#include "Bildzeichnung/Szenen.h"
 
 #include "Anordnung/Skalierung.h"
 
@@ -34,19 +35,15 @@ struct Mass {
     QRect foto; // in device pixels
 
     explicit Mass(int texthoehe)
-        : f(texthoehe / double(entwurfsTexthoehe)),
-          foto(QPoint(skaliert(entwurfsfoto.left(), texthoehe),
-                      skaliert(entwurfsfoto.top(), texthoehe)),
-               QPoint(skaliert(entwurfsfoto.left() + entwurfsfoto.width(), texthoehe) - 1,
-                      skaliert(entwurfsfoto.top() + entwurfsfoto.height(), texthoehe) - 1)) {}
+        : f(texthoehe / double(entwurfsTexthoehe)), foto(skaliert(entwurfsfoto, texthoehe)) {}
 
     // A device coordinate of the photo in the painter's design coordinates.
     QPointF entwurf(QPointF geraet) const { return geraet / f; }
     double entwurf(double geraet) const { return geraet / f; }
 };
 
-const QColor dunkel(27, 54, 93);
-const QColor akzent(232, 117, 26);
+const QColor dunkel(markenblau);
+const QColor akzent(markenorange);
 
 void pfeilspitze(QPainter& p, QPointF spitze, QPointF richtung, double laenge, double breite) {
     const double l = std::hypot(richtung.x(), richtung.y());

@@ -2,7 +2,7 @@
 // that draws it through a pinhole camera (painter's algorithm, supersampled).
 #pragma once
 
-#include "Projektion.h"
+#include "Bildzeichnung/Projektion.h"
 
 #include <QColor>
 #include <QImage>
