@@ -31,30 +31,7 @@ for f in "$programm" "$leer" "$uhr" "$klick"; do
     [ -x "$f" ] || { echo "start.sh: $f missing; build first" >&2; exit 2; }
 done
 
-arbeit=$(mktemp -d)
-xvfb_pid=
-aufraeumen() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-# Xvfb picks a free display itself and writes its number once it accepts clients;
-# -noreset keeps the resources set below when the last client leaves.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" \
-    >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [ -s "$arbeit/anzeige" ] && break
-    sleep 0.1
-done
-anzeige=$(cat "$arbeit/anzeige")
-[ -n "$anzeige" ] || { echo "start.sh: Xvfb did not start" >&2; exit 1; }
-
-# Both programs see the same environment.
-mkdir -m 700 "$arbeit/runtime"
-export DISPLAY=:$anzeige XDG_RUNTIME_DIR=$arbeit/runtime QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI QT_SCALE_FACTOR
+. "$(dirname "$0")/xvfb.sh"
 
 aufloesungen=(96 120 144)
 ppi() { # <ppi>: the resolution the next programs start at

@@ -254,9 +254,11 @@ class Szenario:
         print(f"  (Meldung vom Fenstermanager über den Rand gelegt: {jetzt}; verschoben)",
               flush=True)
         self.x.werkzeug("xdotool", "windowmove", str(meldung.id), "40", "40")
-        return self.x.warte("Meldung auf dem Bildschirm", lambda: (
-            (lambda f: (f if f.rahmen[1] >= 0 else None))(self.aktuell(meldung)),
-            str(self.aktuell(meldung))))
+
+        def drauf():
+            jetzt = self.aktuell(meldung)
+            return (jetzt if jetzt.rahmen[1] >= 0 else None), str(jetzt)
+        return self.x.warte("Meldung auf dem Bildschirm", drauf)
 
     def pruefe_titel_ganz(self, meldung, titel):
         """The box's title bar shows the whole title, not one openbox shortened with

@@ -388,14 +388,7 @@ class XSitzung:
         has arrived, the program has handled every input sent before it.
         """
         marke = f"qb-e2e-marke-{time.monotonic_ns()}"
-        halter = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
-                                  env=self.umgebung, stdin=subprocess.PIPE,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._zwischenablagen.append(halter)
-        halter.stdin.write(marke.encode())
-        halter.stdin.close()
-        self.warte("Markierung in der Zwischenablage",
-                   lambda: (self._zwischenablage() == marke, self._zwischenablage()))
+        self.lege_in_zwischenablage(marke)
         kopieren()
         text = self.warte(beschreibung, lambda: self._kopiert(marke), frist)
         return text[1:]  # drop the leading character that tells "copied" from ""
