@@ -18,16 +18,6 @@ char32_t& trennerSpeicher() {
     return trenner;
 }
 
-// Exactly one character in the text, else '.'.
-char32_t einzigesZeichen(std::string_view utf8) {
-    std::size_t pos = 0;
-    char32_t zeichen = 0;
-    if (!utf8ZeichenLesen(utf8, pos, zeichen) || pos != utf8.size()) {
-        return U'.';
-    }
-    return zeichen;
-}
-
 } // namespace
 
 char32_t dezimaltrenner() {
@@ -60,6 +50,20 @@ char32_t dezimaltrennerAusLocale() {
 }
 
 #else
+
+namespace {
+
+// Exactly one character in the text, else '.'.
+char32_t einzigesZeichen(std::string_view utf8) {
+    std::size_t pos = 0;
+    char32_t zeichen = 0;
+    if (!utf8ZeichenLesen(utf8, pos, zeichen) || pos != utf8.size()) {
+        return U'.';
+    }
+    return zeichen;
+}
+
+} // namespace
 
 char32_t dezimaltrennerAusLocale() {
     // A locale object of its own, so the process's C locale stays as it is.

@@ -87,8 +87,13 @@ Anwendung::Anwendung(const char* programmname) {
     // The whole interface is German, whatever language the session speaks:
     // Qt's own texts too (the fields' context menus, the standard buttons).
     qtTexte_ = std::make_unique<QTranslator>();
-    if (qtTexte_->load(QStringLiteral("qtbase_de"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+#ifdef _WIN32
+    // A static program has no translations folder: it carries them.
+    const QString textordner = QStringLiteral(":/qttexte");
+#else
+    const QString textordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (qtTexte_->load(QStringLiteral("qtbase_de"), textordner)) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);

@@ -59,6 +59,15 @@ QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
 }
 
 void plattformWaehlen() {
+#ifdef _WIN32
+    // Windows has one platform, whatever DISPLAY says (an X server for WSL sets it).
+    // System-wide DPI awareness, as the manifest declares: the layouts scale once, by
+    // the display setting the program starts under.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1");
+    }
+    return;
+#endif
     const QByteArray plattform =
         qtPlattform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
                     qgetenv("XDG_SESSION_TYPE"));

@@ -17,7 +17,8 @@
 QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
                        const QByteArray& waylandAnzeige, const QByteArray& sitzungsart);
 
-// Sets QT_QPA_PLATFORM from qtPlattform() and the process environment.
+// Sets QT_QPA_PLATFORM from qtPlattform() and the process environment. On Windows,
+// Qt's Windows platform, unless the user chose one.
 void plattformWaehlen();
 
 // What stands on stderr when no platform can start: our one German line, then

@@ -11,8 +11,23 @@
 # No -fcf-protection: Debian 12's C start files carry no CET marks, so the linker drops the
 # mark from the program and the flag would only add instructions. Where dpkg-buildflags
 # gives it (later Debian releases), it comes with the flags read here.
+#
+# For Windows (mingw-w64) the same compile flags, and in place of the ELF link flags
+# what Windows checks in the PE header: relocatable at a random high-entropy address
+# (ASLR), no code run from data pages (DEP). The program links statically, so it
+# needs none of mingw's runtime DLLs beside it.
 include_guard(GLOBAL)
 include(CheckPIESupported)
+
+if(WIN32)
+    target_compile_options(qb_optionen INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>
+        -fstack-protector-strong -Wformat -Werror=format-security)
+    target_link_options(qb_optionen INTERFACE -static -fstack-protector-strong
+        -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+    message(STATUS "Hardening: -D_FORTIFY_SOURCE=2 -fstack-protector-strong, ASLR, DEP")
+    return()
+endif()
 
 set(QB_HAERTUNG_CPPFLAGS -Wdate-time -D_FORTIFY_SOURCE=2)
 set(QB_HAERTUNG_CXXFLAGS -fstack-protector-strong -Wformat -Werror=format-security)

@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 // '#' in a test text stands for the decimal separator in use.
@@ -279,6 +283,40 @@ void TestZahlformat::trennerSetzen() {
     QCOMPARE(textZuExtended(text, zeichen).value_or(-1), 2.5L);
 }
 
+#ifdef _WIN32
+
+void TestZahlformat::trennerAusLocale_data() {
+    QTest::addColumn<QString>("einstellung");
+    QTest::addColumn<uint>("erwartet");
+
+    QTest::newRow("comma") << QStringLiteral(",") << uint(U',');
+    QTest::newRow("point") << QStringLiteral(".") << uint(U'.');
+    QTest::newRow("Arabic decimal separator") << QString(QChar(0x066B)) << uint(0x066B);
+    QTest::newRow("beyond the BMP, a surrogate pair")
+        << QString::fromUcs4(U"\U0001D7CE") << uint(0x1D7CE);
+    QTest::newRow("two characters") << QStringLiteral(",,") << uint(U'.');
+}
+
+// Sets the separator in the user's regional settings, as the control panel does, and
+// restores the user's own at the end of the row.
+void TestZahlformat::trennerAusLocale() {
+    QFETCH(QString, einstellung);
+    QFETCH(uint, erwartet);
+
+    wchar_t vorher[8] = {};
+    QVERIFY(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, vorher, 8) > 0);
+    const auto zurueck =
+        qScopeGuard([&vorher] { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, vorher); });
+    QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL,
+                           reinterpret_cast<const wchar_t*>(einstellung.utf16())));
+
+    QCOMPARE(uint(dezimaltrennerAusLocale()), erwartet);
+    dezimaltrennerNeuLesen();
+    QCOMPARE(uint(dezimaltrenner()), erwartet);
+}
+
+#else
+
 void TestZahlformat::trennerAusLocale_data() {
     QTest::addColumn<QByteArray>("quelle");
     QTest::addColumn<QByteArray>("locale");
@@ -329,6 +367,8 @@ void TestZahlformat::trennerAusLocale() {
     QCOMPARE(uint(dezimaltrenner()), erwartet);
     QCOMPARE(std::string(std::setlocale(LC_ALL, nullptr)), cLocaleVorher);
 }
+
+#endif
 
 QTEST_GUILESS_MAIN(TestZahlformat)
 #include "tst_zahlformat.moc"
