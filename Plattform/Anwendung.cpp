@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -97,6 +98,11 @@ Anwendung::Anwendung(const char* programmname) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef _WIN32
+    // Windows has no Liberation Sans: the program carries the font its layouts were
+    // measured in, so captions and fields fit there as they do on Linux.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Regular.ttf"));
+#endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
     // this screen's ppi. A second family or size would cost its loading at
