@@ -12,7 +12,7 @@ BENCH_BUILD := build-bench
 INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps test-asan test-fuzz fuzz bench bilder package package-deps \
-	test-package clean
+	test-package windows test-windows clean
 
 all: build
 
@@ -91,6 +91,24 @@ test-package: package
 	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
+
+# The Windows program, cross-built with Debian's mingw-w64 against a static Qt that
+# scripts/windows-qt builds once from Debian's own qt6-base source (cached outside the
+# checkout): $(WINDOWS_BUILD)/quelvo-brisalo.exe and its installer
+# $(WINDOWS_BUILD)/quelvo-brisalo-<version>-setup.exe.
+WINDOWS_BUILD := $(BUILD)/windows
+WINDOWS_QT = QB_WINDOWS_QT="$$(scripts/windows-qt)" && export QB_WINDOWS_QT &&
+windows:
+	@$(INSTALL) run windows
+	$(WINDOWS_QT) cmake --preset windows && \
+		cmake --build --preset windows --target quelvo-brisalo installer
+
+# Its tests under Wine: the unit and window tests in an X display of their own, the
+# program file's headers, and the real .exe and installer driven under openbox.
+test-windows: windows
+	@$(INSTALL) test-windows
+	$(WINDOWS_QT) cmake --build --preset windows && \
+		xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
 bilder:

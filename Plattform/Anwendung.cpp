@@ -19,6 +19,8 @@
 #include <cstdio>
 
 #ifdef _WIN32
+#include <QAbstractNativeEventFilter>
+#include <cwchar>
 #include <windows.h>
 #endif
 
@@ -37,6 +39,23 @@ Anzeigeart startAnzeigeart() {
 #endif
     return Anzeigeart::normal;
 }
+
+#ifdef _WIN32
+// The control panel tells every window of a change to the regional settings with
+// WM_SETTINGCHANGE "intl"; Qt passes it on as no event of its own.
+class Regionseinstellungen : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        const auto* msg = static_cast<const MSG*>(nachricht);
+        if (art == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE &&
+            msg->lParam != 0 &&
+            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
+            dezimaltrennerNeuLesen();
+        }
+        return false;
+    }
+};
+#endif
 
 } // namespace
 
@@ -115,6 +134,10 @@ Anwendung::Anwendung(const char* programmname) {
     }
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
+#ifdef _WIN32
+    static Regionseinstellungen regionseinstellungen;
+    qt_->installNativeEventFilter(&regionseinstellungen);
+#endif
     aktuelleAnwendung = this;
 }
 
