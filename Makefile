@@ -12,7 +12,7 @@ BENCH_BUILD := build-bench
 INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps test-asan test-fuzz fuzz bench bilder package package-deps \
-	test-package windows test-windows clean
+	test-package windows test-windows bench-windows clean
 
 all: build
 
@@ -109,6 +109,15 @@ test-windows: windows
 	@$(INSTALL) test-windows
 	$(WINDOWS_QT) cmake --build --preset windows && \
 		xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows
+
+# Start-up of the Windows program under Wine against an empty static Qt window and a text
+# floor built alike, timed by the Linux stopwatch (bench/wine-start.sh).
+bench-windows: windows
+	@$(INSTALL) run bench test-windows
+	cmake --preset bench
+	cmake --build $(BENCH_BUILD) --target startuhr
+	$(WINDOWS_QT) cmake --build --preset windows --target leerfenster
+	bench/wine-start.sh $(BENCH_BUILD) $(WINDOWS_BUILD)
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
 bilder:
