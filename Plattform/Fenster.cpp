@@ -18,6 +18,12 @@
 #include <cmath>
 #include <string>
 
+#ifdef _WIN32
+#include <QGuiApplication>
+
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr const char* handlerEigenschaft = "onClick";
@@ -133,6 +139,32 @@ void Fenster::fokusAufErstesElement() {
         }
     }
 }
+
+#ifdef _WIN32
+// A window's designed position is that of its outer rectangle, as Windows gives
+// it to every program (GetWindowRect). Qt places a window by the frame Windows 10
+// draws, leaving out the invisible resize border around it, so the rectangle
+// would start that border's width further left (4 px at 120 ppi under Wine,
+// which draws no such border). So before the window first shows, its client area
+// is moved by what its rectangle lacks. Hidden, the native window is still at its
+// normal place, also when it is to show maximised or minimised.
+void Fenster::setVisible(bool sichtbar) {
+    if (sichtbar && !testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_Moved) &&
+        QGuiApplication::platformName() == u"windows") {
+        const QPoint entwurf = pos();
+        const auto fenster = reinterpret_cast<HWND>(winId());
+        RECT rahmen{};
+        POINT innen{0, 0};
+        if (GetWindowRect(fenster, &rahmen) && ClientToScreen(fenster, &innen)) {
+            const QPoint fehlt = entwurf - QPoint(rahmen.left, rahmen.top);
+            if (!fehlt.isNull()) {
+                setGeometry(QRect(QPoint(innen.x, innen.y) + fehlt, size()));
+            }
+        }
+    }
+    QWidget::setVisible(sichtbar);
+}
+#endif
 
 void Fenster::closeEvent(QCloseEvent* ereignis) {
     QWidget::closeEvent(ereignis);

@@ -4,7 +4,8 @@
 // in its "onClick" property and runs every handler under geschuetzt(). A fixed
 // dialog border with a close box only; Enter and Space press the focused
 // button, Enter in a field and Escape do nothing. Closing the application's
-// main window ends the program; closing any other window only hides it.
+// main window ends the program; closing any other window only hides it. On
+// Windows a window's position is that of its outer rectangle as Windows reports it.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,11 @@ class QLabel;
 
 class Fenster : public QWidget {
     Q_OBJECT
+
+public:
+#ifdef _WIN32
+    void setVisible(bool sichtbar) override;
+#endif
 
 protected:
     Fenster();

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""The installer in a fresh Wine prefix, as a user without administrator rights runs it:
+a silent install (/S); the program, its uninstaller, the Start-menu entry and the
+"Apps & Features" entry in place; the program started through its Start-menu entry
+shows its agreement window at its place; a silent uninstall; and then nothing of it
+left in the user's files or in the registry.
+
+    installation.py --setup EXE --helfer DIR --vorlage PREFIX --ausgabe DIR
+                    --version X.Y.Z --hersteller NAME
+"""
+
+import argparse
+import os
+import re
+import sys
+import traceback
+
+# First: these make the Linux harness (tests/e2e) importable.
+from weinlauf import WeinSzenario, WeinXSitzung
+from weinpraefix import Weinpraefix
+
+import szenarien as sz
+from programmlauf import Programmlauf
+from xsitzung import Fehlschlag, melde
+
+PRODUKT = "Quelvo-Brisalo"
+UNINSTALL = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+EINTRAG = UNINSTALL + "\\" + PRODUKT
+# Below the user's profile folder.
+PROGRAMMORDNER = ["AppData", "Local", "Programs", PRODUKT]
+VERKNUEPFUNG = ["AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                PRODUKT + ".lnk"]
+PPI = 120
+
+
+def dateien(wurzel):
+    """Every file and folder below wurzel, as paths relative to it."""
+    gefunden = set()
+    for ordner, unterordner, namen in os.walk(wurzel):
+        for name in unterordner + namen:
+            gefunden.add(os.path.relpath(os.path.join(ordner, name), wurzel))
+    return gefunden
+
+
+def registerwerte(ausgabe):
+    """The values of one key as `reg query` prints them: {name: data}."""
+    return {m.group(1): m.group(2).strip() for m in
+            re.finditer(r"^\s+(\S+)\s+REG_\w+\s+(.*)$", ausgabe, re.MULTILINE)}
+
+
+class Installation:
+    def __init__(self, s, args):
+        self.s = s
+        self.args = args
+        self.praefix = s.praefix
+        self.nutzer = None  # the user's profile folder in the prefix
+
+    def pfad(self, teile):
+        return os.path.join(self.nutzer, *teile)
+
+    def im_praefix(self, windows_pfad):
+        """A C:\\ path of the prefix as a file of the build machine."""
+        laufwerk, _, rest = windows_pfad.strip('"').partition(":\\")
+        if laufwerk.upper() != "C":
+            raise Fehlschlag(f"nicht auf C: {windows_pfad!r}")
+        return os.path.join(self.praefix.pfad, "drive_c", *rest.split("\\"))
+
+    def eintrag(self):
+        """The Apps & Features entry, or None when there is none."""
+        try:
+            return registerwerte(self.praefix.wine("reg", "query", EINTRAG))
+        except Fehlschlag:
+            return None
+
+    def bestand(self):
+        """What is there of the user: the files below the profiles, the uninstall entries."""
+        try:
+            eintraege = self.praefix.wine("reg", "query", UNINSTALL)
+        except Fehlschlag:
+            eintraege = ""  # a fresh prefix has no such key yet
+        return (dateien(os.path.join(self.praefix.pfad, "drive_c", "users")),
+                sorted(re.findall(r"^HKEY\S*\\Uninstall\\(.+)$", eintraege, re.MULTILINE)))
+
+    def laufen(self):
+        s = self.s
+        with s.schritt("vorher: die Dateien des Benutzers und die Einträge unter Uninstall"):
+            vorher = self.bestand()
+            profile = [os.path.join(self.praefix.pfad, "drive_c", "users", n)
+                       for n in os.listdir(os.path.join(self.praefix.pfad, "drive_c", "users"))
+                       if n != "Public"]
+            if len(profile) != 1:
+                raise Fehlschlag(f"erwartet ein Benutzerprofil, gesehen {profile}")
+            self.nutzer = profile[0]
+            if self.eintrag() is not None:
+                raise Fehlschlag(f"{EINTRAG} gibt es schon vor der Installation")
+        with s.schritt("stille Installation (/S)"):
+            self.praefix.wine(self.args.setup, "/S", frist=120)
+        with s.schritt("Programm, Deinstallationsprogramm und Startmenüeintrag da"):
+            for teile in (PROGRAMMORDNER + ["quelvo-brisalo.exe"],
+                          PROGRAMMORDNER + ["deinstallieren.exe"], VERKNUEPFUNG):
+                if not os.path.isfile(self.pfad(teile)):
+                    raise Fehlschlag(f"fehlt: {self.pfad(teile)}")
+        with s.schritt(f"Eintrag unter Apps & Features ({EINTRAG})"):
+            self.pruefe_eintrag()
+        self.starte_ueber_startmenue()
+        with s.schritt("stille Deinstallation (/S)"):
+            # The uninstaller runs from a copy of itself in the user's temporary folder
+            # and returns at once; the session ends when that copy is done.
+            self.praefix.wine(self.pfad(PROGRAMMORDNER + ["deinstallieren.exe"]), "/S")
+            self.praefix.warte_auf_server(frist=120)
+        with s.schritt("nachher: nichts mehr da, weder Dateien noch Eintrag"):
+            nachher = self.bestand()
+            dazu = sorted(nachher[0] - vorher[0])
+            weg = sorted(vorher[0] - nachher[0])
+            # What NSIS itself leaves: its uninstaller runs from a copy of itself in a
+            # folder of the user's temporary folder; the copy goes, the folder stays,
+            # empty, with no removal at the next restart registered.
+            nsis = [d for d in dazu if re.fullmatch(r"[^/]+/Temp/~nsu[^/]*\.tmp", d)
+                    and not os.listdir(os.path.join(self.praefix.pfad, "drive_c", "users", d))]
+            if nsis:
+                print(f"  (leerer Ordner des NSIS-Deinstallationsprogramms geblieben: {nsis})",
+                      flush=True)
+            dazu = [d for d in dazu if d not in nsis]
+            if dazu or weg or nachher[1] != vorher[1]:
+                raise Fehlschlag(f"geblieben: {dazu}; verschwunden: {weg}; Einträge unter "
+                                 f"Uninstall vorher {vorher[1]}, nachher {nachher[1]}")
+
+    def pruefe_eintrag(self):
+        werte = self.eintrag()
+        if werte is None:
+            raise Fehlschlag("kein Eintrag")
+        programm = self.pfad(PROGRAMMORDNER + ["quelvo-brisalo.exe"])
+        deinstallieren = self.pfad(PROGRAMMORDNER + ["deinstallieren.exe"])
+        # name: (what it must say, or the installed file it must name)
+        erwartet = {
+            "DisplayName": PRODUKT,
+            "Publisher": self.args.hersteller,
+            "DisplayVersion": self.args.version,
+            "DisplayIcon": (programm, r'^"([^"]+)",0$'),
+            "UninstallString": (deinstallieren, r'^"([^"]+)"$'),
+        }
+        for name, soll in erwartet.items():
+            wert = werte.get(name)
+            if isinstance(soll, str):
+                if wert != soll:
+                    raise Fehlschlag(f"{name}: erwartet {soll!r}, gesehen {wert!r}")
+                continue
+            datei, muster = soll
+            m = re.match(muster, wert or "")
+            if not m or os.path.realpath(self.im_praefix(m.group(1))) != os.path.realpath(datei):
+                raise Fehlschlag(f"{name}: {wert!r} nennt nicht {datei}")
+
+    def starte_ueber_startmenue(self):
+        """As a click on the entry does: Wine's start resolves the shortcut and returns."""
+        s = self.s
+        with s.schritt("über den Startmenüeintrag gestartet: Zustimmungsfenster an seinem Platz"):
+            s.lauf.starte("start", "/unix", self.pfad(VERKNUEPFUNG),
+                          zusatzumgebung=self.praefix.umgebung)
+            start = s.x.warte(f'ein sichtbares Fenster "{sz.START_TITEL}"', lambda: (
+                (s.mit_titel(sz.START_TITEL) or [None])[0], s.bildschirm()), frist=60)
+            s.pruefe_platz(start, sz.START_POSITION, sz.START_GROESSE)
+            s.foto("installiert.png")
+        with s.schritt('"Programm beenden": das Programm endet'):
+            s.x.fokussiere_wie_fensterverwaltung(start)
+            s.x.klicke_mitte(start, s.g(sz.BTN_BEENDEN))
+            s.x.warte("Programm beendet", lambda: (not s.windows(sz.START_TITEL, False),
+                                                   s.bildschirm()))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--setup", required=True, help="quelvo-brisalo-<version>-setup.exe")
+    p.add_argument("--helfer", required=True, help="directory of our Win32 helpers")
+    p.add_argument("--vorlage", required=True, help="the prepared Wine prefix (made on first use)")
+    p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
+    p.add_argument("--version", required=True, help="the version the entry must name")
+    p.add_argument("--hersteller", required=True, help="the publisher the entry must name")
+    args = p.parse_args()
+    args.setup = os.path.abspath(args.setup)
+    os.makedirs(args.ausgabe, exist_ok=True)
+
+    sitzung = WeinXSitzung(args.ausgabe, PPI)
+    lauf = Programmlauf(sitzung, "wine", args.ausgabe, "installation")
+    s = praefix = None
+    try:
+        sitzung.starte()
+        praefix = Weinpraefix(args.vorlage, os.path.join(args.ausgabe, "praefix"),
+                              args.helfer, sitzung.umgebung)
+        sitzung.praefix = praefix
+        s = WeinSzenario("installation", sitzung, lauf, args.ausgabe, praefix)
+        with s.schritt(f"eigenes Wine-Präfix mit LogPixels {PPI}"):
+            praefix.lege_an(PPI)
+        Installation(s, args).laufen()
+        print("[installation] bestanden", flush=True)
+        return 0
+    except Exception as e:
+        schritt = s.schritt.schritt if s else "Start"
+        melde(f"[installation] FEHLGESCHLAGEN bei „{schritt}“: "
+              + (str(e) if isinstance(e, Fehlschlag) else traceback.format_exc()))
+        if s:
+            sz.berichte_fehlschlag(s)
+    finally:
+        lauf.abbrechen()
+        if praefix:
+            praefix.beende()
+        sitzung.beende()
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,101 @@
+"""The Windows program under Wine, seen and driven as tests/e2e/szenarien.py drives the
+Linux one: through X (xdotool, xclip, xwininfo), with the places and sizes of the
+windows and their state taken from Windows itself (weinpraefix.py)."""
+
+import os
+
+# First: weinpraefix makes the Linux harness (tests/e2e) importable.
+from weinpraefix import windows_pfad
+
+from programmlauf import Programmlauf
+from szenarien import Szenario
+from xsitzung import Fehlschlag, XSitzung
+
+
+class WeinXSitzung(XSitzung):
+    """The X session under openbox, with what differs for a program under Wine."""
+
+    def __init__(self, arbeitsverzeichnis, ppi):
+        super().__init__(arbeitsverzeichnis, ppi=ppi, fensterverwaltung=True)
+        self.praefix = None  # set once the scenario's prefix exists
+
+    def fenster(self):
+        """Wine destroys several windows of its own as a program ends; a tree query
+        that meets one of them going fails, and is asked again."""
+        for versuch in (1, 2, 3):
+            try:
+                return super().fenster()
+            except Fehlschlag as e:
+                if "Can't query window tree" not in str(e) or versuch == 3:
+                    raise
+        return []
+
+    def lege_in_zwischenablage(self, text):
+        """Laid by a program in the prefix (see Zwischenablage.cpp), then seen through X."""
+        self.praefix.hilfsprogramm("zwischenablage.exe", text)
+        self.warte("Text in der Zwischenablage",
+                   lambda: (self._zwischenablage() == text, self._zwischenablage()))
+
+
+class Weinlauf(Programmlauf):
+    """One run of the .exe, directly or through starter.exe with a show command, as a
+    shortcut set to "Maximiert" or "Minimiert" starts it. wine ends with the Windows
+    program's exit code; the starter waits for the program and ends with its code."""
+
+    def __init__(self, sitzung, praefix, programm, ausgabe, name, anzeige=None):
+        super().__init__(sitzung, "wine", ausgabe, name)
+        self.praefix = praefix
+        self.exe = programm
+        self.anzeige = anzeige
+
+    def starte(self, *argumente, zusatzumgebung=None):
+        if self.anzeige is None:
+            vorsatz = [self.exe]
+        else:
+            vorsatz = [os.path.join(self.praefix.helfer, "starter.exe"), str(self.anzeige),
+                       windows_pfad(self.exe)]
+        super().starte(*vorsatz, *argumente,
+                       zusatzumgebung={**self.praefix.umgebung, **(zusatzumgebung or {})})
+
+
+class WeinSzenario(Szenario):
+    """A scenario of szenarien.py whose checks of place, size and state ask Windows."""
+
+    def __init__(self, name, sitzung, lauf, ausgabe, praefix):
+        super().__init__(name, sitzung, lauf, ausgabe)
+        self.praefix = praefix
+
+    def windows(self, titel, nur_sichtbare=True):
+        return [f for f in self.praefix.fenster(titel) if f.sichtbar or not nur_sichtbare]
+
+    def windowsfenster(self, titel):
+        """The one visible window of that title, as Windows has it."""
+        def eines():
+            gefunden = self.windows(titel)
+            return (gefunden[0] if len(gefunden) == 1 else None), gefunden
+        return self.x.warte(f'Windows kennt genau ein sichtbares Fenster "{titel}"', eines)
+
+    def pruefe_platz(self, fenster, position, entwurfsgroesse):
+        """The outer rectangle at its designed place as Windows reports it (under a
+        window manager X sees only the client and the manager's own frame), the client
+        at its scaled size both in Windows and on the X screen."""
+        groesse = self.groesse(entwurfsgroesse)
+        w = self.windowsfenster(fenster.titel)
+        if w.ecke != position or w.groesse != groesse or w.ppi != self.x.ppi:
+            raise Fehlschlag(f"erwartet Rahmen an {position}, Innenfläche {groesse} bei "
+                             f"{self.x.ppi} ppi; Windows meldet {w}")
+        if (fenster.breite, fenster.hoehe) != groesse:
+            raise Fehlschlag(f"auf dem X-Bildschirm {fenster}, erwartet {groesse}")
+
+    def pruefe_fest_mit_symbol(self, fenster, entwurfsgroesse=None):
+        """Under Wine X has the window's class and icon from Wine, not from the program;
+        what matters here is that the window of a running program shows in the taskbar."""
+        w = self.windowsfenster(fenster.titel)
+        if not w.taskleiste:
+            raise Fehlschlag(f"ohne Eintrag in der Taskleiste: {w}")
+
+    def pruefe_modal_fuer(self, meldung, fenster):
+        """The box belongs to the window it reports for, as Windows has it."""
+        w = self.windowsfenster(meldung.titel)
+        if w.besitzer != fenster.titel:
+            raise Fehlschlag(f'Meldung gehört zu "{w.besitzer}", nicht zu "{fenster.titel}"')
