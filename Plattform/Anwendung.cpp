@@ -162,7 +162,11 @@ void Anwendung::run() {
             hauptfenster_->showMaximized();
             break;
         case Anzeigeart::minimiertOhneAktivierung:
+#ifndef _WIN32
+            // On Windows a minimised show never activates; there Qt would take this
+            // attribute for a normal show without activation.
             hauptfenster_->setAttribute(Qt::WA_ShowWithoutActivating);
+#endif
             hauptfenster_->showMinimized();
             break;
         }
