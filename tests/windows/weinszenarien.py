@@ -151,7 +151,14 @@ def szenario_startzustand_7(s):
         start = s.warte_auf_fenster(sz.START_TITEL)
         pruefe_windowsfenster(s, sz.START_TITEL, ikonisch=False,
                               groesse=s.groesse(sz.START_GROESSE))
-    # Where openbox has put it by now.
+    with s.schritt("Windows hat den Platz, den openbox ihm gab"):
+        # Wine learns openbox's placement a little after X does; a click before that
+        # would land where Windows still has the window.
+        def gleich():
+            x = s.aktuell(start)
+            w = s.windows(sz.START_TITEL)
+            return (len(w) == 1 and w[0].innen[:2] == (x.x, x.y)), f"X {x}, Windows {w}"
+        s.x.warte("Windows und X gleich", gleich)
     s.beenden_ueber_knopf(s.aktuell(start))
 
 
