@@ -5,21 +5,28 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+
+QImage bildLesen(const QString& datei) {
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
 
 QImage fensterbild(const QString& datei, const QFont& fensterschrift) {
     const int hoehe = texthoehe(fensterschrift);
     const QFileInfo info(datei);
     if (hoehe == entwurfsTexthoehe || info.path() != QLatin1String(":/bilder")) {
-        return QImage(datei);
+        return bildLesen(datei);
     }
     const QString eingebaut = QStringLiteral(":/bilder/%1/%2").arg(hoehe).arg(info.fileName());
     if (QFile::exists(eingebaut)) {
-        return QImage(eingebaut);
+        return bildLesen(eingebaut);
     }
     for (const Bilddatei& bild : bilddateien()) {
         if (info.fileName() == QLatin1String(bild.name)) {
             return bild.zeichnen(fensterschrift);
         }
     }
-    return QImage(datei);
+    return bildLesen(datei);
 }

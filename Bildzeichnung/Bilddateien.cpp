@@ -23,11 +23,11 @@ const std::vector<Bilddatei>& bilddateien() {
     static const std::vector<Bilddatei> dateien{
         {"diagramm.bmp", "bmp", -1, zeichneDiagramm},
         {"objektive.bmp", "bmp", -1, zeichneObjektive},
-        {"logo_120x40.jpg", "jpeg", 92,
+        {"logo_120x40.png", "png", 92,
          [](const QFont& s) {
              return logo(s, {120, 40});
          }},
-        {"logo_160x53.jpg", "jpeg", 92,
+        {"logo_160x53.png", "png", 92,
          [](const QFont& s) {
              return logo(s, {160, 53});
          }},

@@ -62,7 +62,9 @@ QImage zeichneSymbol(int kante);
 struct Bilddatei {
     const char* name;
     const char* format;
-    int qualitaet; // -1: the format's default
+    // Above 0: the drawing goes through JPEG at this quality and is kept as
+    // that JPEG decodes, losslessly; the logo has always had a JPEG's look.
+    int jpegQualitaet;
     QImage (*zeichnen)(const QFont& fensterschrift);
 };
 const std::vector<Bilddatei>& bilddateien();

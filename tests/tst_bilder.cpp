@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QProcess>
@@ -55,15 +56,18 @@ struct Toleranz {
     int mindestens; // ... and at least this many, for the small icons
 };
 
-Toleranz toleranzFuer(const QByteArray& format) {
-    if (format == "jpeg")
-        return {8, 250, 0};
+// The logos are kept as their JPEG decodes, so JPEG's spread applies to them.
+Toleranz toleranzFuer(const QString& datei) {
+    for (const Bilddatei& bild : bilddateien())
+        if (QFileInfo(datei).fileName() == QLatin1String(bild.name) && bild.jpegQualitaet > 0)
+            return {8, 250, 0};
     // Lossless: what was drawn, but for anti-aliasing a step or two off here and there.
     return {2, 10, 4};
 }
 
 // Empty if the picture is close enough to the committed one, else what differs.
-QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingechecktDaten) {
+QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingechecktDaten,
+                   const Toleranz& toleranz) {
     QByteArray e = erzeugtDaten, c = eingechecktDaten;
     QBuffer erzeugtPuffer(&e), eingechecktPuffer(&c);
     QImageReader erzeugtLeser(&erzeugtPuffer), eingechecktLeser(&eingechecktPuffer);
@@ -80,7 +84,6 @@ QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingecheckt
             .arg(eingecheckt.width())
             .arg(eingecheckt.height());
 
-    const Toleranz toleranz = toleranzFuer(format);
     const qsizetype pixel = qsizetype(erzeugt.width()) * erzeugt.height();
     const qsizetype hoechstensAnders =
         std::max<qsizetype>(toleranz.mindestens, pixel * toleranz.jeTausend / 1000);
@@ -180,10 +183,10 @@ void TestBilder::format_data() {
         QTest::addRow("img_3 Objektive, %d ppi", ppi)
             << ordner + "objektive.bmp" << QByteArray("bmp")
             << skaliert(QRect(0, 0, 343, 58), h).size();
-        QTest::addRow("img_2 Logo, %d ppi", ppi) << ordner + "logo_120x40.jpg" << QByteArray("jpeg")
+        QTest::addRow("img_2 Logo, %d ppi", ppi) << ordner + "logo_120x40.png" << QByteArray("png")
                                                  << skaliert(QRect(0, 0, 120, 40), h).size();
         QTest::addRow("bild_1 Logo, %d ppi", ppi)
-            << ordner + "logo_160x53.jpg" << QByteArray("jpeg")
+            << ordner + "logo_160x53.png" << QByteArray("png")
             << skaliert(QRect(0, 0, 160, 53), h).size();
     }
     QCOMPARE(skaliert(QRect(0, 0, 362, 132), 12).size(), QSize(272, 99));
@@ -256,7 +259,7 @@ void TestBilder::fensterbildWieGezeichnet() {
         const QImage gezeichnet = datei.zeichnen(schrift);
         QCOMPARE(gezeigt.size(), gezeichnet.size());
         // JPEG keeps the logos only nearly as drawn.
-        if (QByteArray(datei.format) == "bmp")
+        if (datei.jpegQualitaet <= 0)
             QCOMPARE(gezeigt.convertToFormat(QImage::Format_RGB32),
                      gezeichnet.convertToFormat(QImage::Format_RGB32));
     }
@@ -353,7 +356,7 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
         const QString relativ = QDir(ziel.path()).relativeFilePath(erzeugt);
         const QByteArray eingecheckt = lies(QStringLiteral(BILDER_ORDNER "/") + relativ);
         QVERIFY2(!eingecheckt.isEmpty(), qPrintable(relativ + " is not committed"));
-        const QString unterschied = abweichung(lies(erzeugt), eingecheckt);
+        const QString unterschied = abweichung(lies(erzeugt), eingecheckt, toleranzFuer(relativ));
         QVERIFY2(unterschied.isEmpty(),
                  qPrintable(relativ + " differs from the generator's output: " + unterschied +
                             "; run make bilder"));

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
 
@@ -14,11 +16,20 @@ namespace {
 // The icon's sizes, from the build (QB_SYMBOLGROESSEN).
 constexpr int symbolgroessen[]{SYMBOLGROESSEN};
 
-bool schreibe(const QImage& bild, const QString& datei, const char* format, int qualitaet = -1) {
-    QImageWriter schreiber(datei, format);
-    if (qualitaet >= 0)
-        schreiber.setQuality(qualitaet);
-    return schreiber.write(bild);
+bool schreibe(const QImage& bild, const QString& datei, const char* format) {
+    return QImageWriter(datei, format).write(bild);
+}
+
+// The picture as a JPEG of this quality shows it.
+QImage alsJpeg(const QImage& bild, int qualitaet) {
+    QBuffer jpeg;
+    jpeg.open(QIODevice::ReadWrite);
+    QImageWriter schreiber(&jpeg, "jpeg");
+    schreiber.setQuality(qualitaet);
+    if (!schreiber.write(bild))
+        return {};
+    jpeg.seek(0);
+    return QImageReader(&jpeg, "jpeg").read();
 }
 
 // Writes every picture into the folder; false if a file could not be written.
@@ -27,10 +38,14 @@ bool erzeugeBilder(const QString& ordner) {
     bool gut = ziel.mkpath(QStringLiteral("icons"));
     const auto satz = [&](const QFont& schrift, const QString& unterordner) {
         gut = ziel.mkpath(unterordner) && gut;
-        for (const Bilddatei& b : bilddateien())
-            gut = schreibe(b.zeichnen(schrift), ziel.filePath(unterordner + QLatin1String(b.name)),
-                           b.format, b.qualitaet) &&
+        for (const Bilddatei& b : bilddateien()) {
+            QImage bild = b.zeichnen(schrift);
+            if (b.jpegQualitaet > 0)
+                bild = alsJpeg(bild, b.jpegQualitaet);
+            gut = !bild.isNull() &&
+                  schreibe(bild, ziel.filePath(unterordner + QLatin1String(b.name)), b.format) &&
                   gut;
+        }
     };
     satz(fensterschrift(entwurfsPpi), QStringLiteral("./"));
     for (int ppi : eingebautePpi) {
