@@ -12,6 +12,7 @@
 # time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
+#                                     VORHER=<an older quelvo-brisalo> to time it alongside
 #
 # Other load on the machine widens the spread and inflates the ratio; the ratio of the
 # fastest runs is the one least disturbed by it.
@@ -26,8 +27,9 @@ uhr=$build/bench/Startuhr/startuhr
 klick=$build/bench/Klickzeit/klickzeit
 titel_programm="QUELVO Brisalo V2.0"
 titel_leer="Leerfenster"
+vorher=${VORHER:-}
 
-for f in "$programm" "$leer" "$uhr" "$klick"; do
+for f in "$programm" "$leer" "$uhr" "$klick" ${vorher:+"$vorher"}; do
     [ -x "$f" ] || { echo "start.sh: $f missing; build first" >&2; exit 2; }
 done
 
@@ -65,6 +67,9 @@ for ((i = 0; i < runs; i++)); do
         ppi "$p"
         messen "$titel_programm" "$programm" >>"$arbeit/programm_$p"
         messen "$titel_leer" "$leer" --text >>"$arbeit/text_$p"
+        if [ -n "$vorher" ]; then
+            messen "$titel_programm" "$vorher" >>"$arbeit/vorher_$p"
+        fi
     done
     ppi 120
     messen "$titel_leer" "$leer" >>"$arbeit/leer"
@@ -135,8 +140,21 @@ for p in (120, 96, 144):
           f"   fastest runs: {schnell:.2f}")
 for p in (96, 144):
     print(f"  {p:>3}-ppi ratio / 120-ppi ratio: {zeit[p] / zeit[120]:.3f}  (goal 0.952..1.05)")
-print(f"  peak RSS program / text floor, 120 ppi: {st.median(p_rss) / st.median(t_rss):.2f}"
+print(f"  peak RSS program / text floor, 120 ppi: {st.median(p_rss) / st.median(t_rss):.3f}"
       "  (goal <= 1.06)")
+try:
+    v_aufl = {p: lesen(f"vorher_{p}") for p in (96, 120, 144)}
+except FileNotFoundError:
+    v_aufl = None
+if v_aufl:
+    print("The older program (VORHER) beside this one, same runs, against the same text floor:")
+    print(f"  {'':<44}{'older':>8}{'this':>8}")
+    for p in (120, 96, 144):
+        alt = st.median(v_aufl[p][1]) / st.median(t_aufl[p])
+        print(f"  {f'start-up (painted) / text floor, {p} ppi':<44}{alt:8.3f}{zeit[p]:8.3f}")
+    alt_rss = st.median(v_aufl[120][2]) / st.median(t_rss)
+    neu_rss = st.median(p_rss) / st.median(t_rss)
+    print(f"  {'peak RSS / text floor, 120 ppi':<44}{alt_rss:8.3f}{neu_rss:8.3f}")
 print("Against the empty window, 120 ppi:")
 zeit_leer, schnell_leer = verhaeltnis(p_mal, l_mal)
 print(f"  start-up (painted) program / empty window: {zeit_leer:.2f}"
