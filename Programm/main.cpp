@@ -2,28 +2,25 @@
 // window as main window, the message loop. The command line is never read. The
 // exit code is 0 however a run ends; only a program that could open no display
 // at all ends with 1 (see Anwendung).
+#include "Bilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
 #include "Startformular/Startformular.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
 
 // Every size the program carries (Programm/CMakeLists.txt chooses them). Read
-// as PNG by name: a reader left to guess the format (QIcon::addFile) first loads
-// every image format plugin there is and asks each whether it reads PNG. Kept
+// as PNG by name, as every built-in picture is (QIcon::addFile would guess). Kept
 // in the file's own format: a premultiplied copy rounds half-transparent pixels,
 // and the title bar would get other pixels than the installed icon has.
 QIcon programmsymbol() {
     QIcon symbol;
     for (QDirIterator datei(QStringLiteral(":/symbol")); datei.hasNext();) {
-        QImageReader leser(datei.next(), "png");
-        leser.setAutoDetectImageFormat(false);
-        symbol.addPixmap(QPixmap::fromImage(leser.read(), Qt::NoFormatConversion));
+        symbol.addPixmap(QPixmap::fromImage(bildLesen(datei.next()), Qt::NoFormatConversion));
     }
     return symbol;
 }

@@ -4,9 +4,9 @@
 #include "Anordnung/Skalierung.h"
 #include "Bildzeichnung/Bildzeichnung.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
