@@ -237,8 +237,10 @@ void TestBilder::eingebauteSaetzeGeltenFuerGenauEineSchrift() {
     }
 }
 
-// What a window at a scale shows: the built-in set where there is one, the
-// generator's drawing for that scale elsewhere, the design at 16.
+// What a window at a scale shows: the built-in set where there is one, exactly
+// as committed, the generator's drawing for that scale elsewhere, the design at
+// 16. (How close the committed set stays to today's drawing, whose text depends
+// on the FreeType and Qt at hand, is generatorSchreibtDieEingechecktenDateien's.)
 void TestBilder::fensterbildWieGezeichnet_data() {
     QTest::addColumn<int>("ppi");
     QTest::addColumn<bool>("eingebaut");
@@ -258,8 +260,11 @@ void TestBilder::fensterbildWieGezeichnet() {
         const QImage gezeigt = fensterbild(QStringLiteral(":/bilder/") + datei.name, schrift);
         const QImage gezeichnet = datei.zeichnen(schrift);
         QCOMPARE(gezeigt.size(), gezeichnet.size());
+        if (eingebaut)
+            QCOMPARE(gezeigt.convertToFormat(QImage::Format_RGB32),
+                     bildLesen(satzordner(h) + datei.name).convertToFormat(QImage::Format_RGB32));
         // JPEG keeps the logos only nearly as drawn.
-        if (datei.jpegQualitaet <= 0)
+        else if (datei.jpegQualitaet <= 0)
             QCOMPARE(gezeigt.convertToFormat(QImage::Format_RGB32),
                      gezeichnet.convertToFormat(QImage::Format_RGB32));
     }
