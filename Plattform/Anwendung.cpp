@@ -4,6 +4,7 @@
 #include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
+#include "Plattform/Anwendungsfenster.h"
 #include "Plattform/Aufloesung.h"
 #include "Plattform/Fehlermeldung.h"
 #include "Plattform/Plattformwahl.h"
@@ -121,6 +122,7 @@ Anwendung::Anwendung(const char* programmname) {
     // Windows has no Liberation Sans: the program carries the font its layouts were
     // measured in, so captions and fields fit there as they do on Linux.
     QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Bold.ttf"));
 #endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
@@ -132,12 +134,18 @@ Anwendung::Anwendung(const char* programmname) {
         schrift.setPixelSize(
             schrifthoeheFuerPpi(entwurfsSchrifthoehe, qRound(bildschirm->logicalDotsPerInchY())));
     }
+#ifdef _WIN32
+    // Laid out with the font's own advances, as on Linux, where the layouts were
+    // measured: hinted to whole pixels, captions come out wider and lose their blanks.
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
 #ifdef _WIN32
     static Regionseinstellungen regionseinstellungen;
     qt_->installNativeEventFilter(&regionseinstellungen);
 #endif
+    anwendungsfenster_ = std::make_unique<Anwendungsfenster>();
     aktuelleAnwendung = this;
 }
 
@@ -145,7 +153,13 @@ Anwendung::~Anwendung() {
     for (auto& fenster : fenster_) {
         delete fenster.data();
     }
+    anwendungsfenster_.reset();
     aktuelleAnwendung = nullptr;
+}
+
+void Anwendung::setTitel(const QString& titel) {
+    titel_ = titel;
+    anwendungsfenster_->setTitel(titel);
 }
 
 Anwendung& Anwendung::instanz() {
@@ -159,15 +173,13 @@ void Anwendung::run() {
             hauptfenster_->show();
             break;
         case Anzeigeart::maximiert:
+            // Maximised, a fixed-size window fills the screen's work area all the
+            // same; restored, it takes its fixed size again (Fenster).
+            hauptfenster_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             hauptfenster_->showMaximized();
             break;
         case Anzeigeart::minimiertOhneAktivierung:
-#ifndef _WIN32
-            // On Windows a minimised show never activates; there Qt would take this
-            // attribute for a normal show without activation.
-            hauptfenster_->setAttribute(Qt::WA_ShowWithoutActivating);
-#endif
-            hauptfenster_->showMinimized();
+            anwendungsfenster_->zeigeMinimiert(hauptfenster_);
             break;
         }
     }

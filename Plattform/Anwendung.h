@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class Anwendungsfenster;
 class QApplication;
 class QTranslator;
 
@@ -39,7 +40,8 @@ public:
 
     static Anwendung& instanz();
 
-    void setTitel(const QString& titel) { titel_ = titel; }
+    // The title of the program's task-bar entry and of its message boxes.
+    void setTitel(const QString& titel);
 
     // Creates a window the application owns; the first one is the main window.
     template <class T> void createForm(T*& referenz) {
@@ -71,6 +73,7 @@ private:
     char* argv_[2];
     std::unique_ptr<QtAnwendung> qt_;
     std::unique_ptr<QTranslator> qtTexte_;
+    std::unique_ptr<Anwendungsfenster> anwendungsfenster_;
     std::vector<QPointer<QWidget>> fenster_;
     QPointer<QWidget> hauptfenster_;
 };

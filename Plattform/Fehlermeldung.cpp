@@ -1,12 +1,16 @@
 #include "Plattform/Fehlermeldung.h"
 
+#include "Plattform/Anwendungsfenster.h"
+
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextLayout>
@@ -41,19 +45,27 @@ public:
         setSizePolicy(politik);
     }
 
+    // Layouts ask for the same widths again and again, and laying out a text of
+    // thousands of characters takes long: each width is laid out once.
     int heightForWidth(int breite) const override {
         const QMargins rand = contentsMargins();
-        QTextLayout satz;
-        return setze(satz, breite - rand.left() - rand.right()) + rand.top() + rand.bottom();
+        const int innen = breite - rand.left() - rand.right();
+        auto hoehe = hoehen_.constFind(innen);
+        if (hoehe == hoehen_.cend()) {
+            QTextLayout satz;
+            hoehe = hoehen_.insert(innen, setze(satz, innen));
+        }
+        return *hoehe + rand.top() + rand.bottom();
     }
 
     // Every line of the text unbroken.
     QSize sizeHint() const override {
-        QTextLayout satz;
-        const int hoehe = setze(satz, QWIDGETSIZE_MAX);
-        const QMargins rand = contentsMargins();
-        return {qCeil(satz.maximumWidth()) + rand.left() + rand.right(),
-                hoehe + rand.top() + rand.bottom()};
+        if (!ganz_.isValid()) {
+            QTextLayout satz;
+            const int hoehe = setze(satz, QWIDGETSIZE_MAX);
+            ganz_ = QSize(qCeil(satz.maximumWidth()), hoehe);
+        }
+        return ganz_.grownBy(contentsMargins());
     }
 
     // A line has room for one character at least; the box chooses the width.
@@ -63,10 +75,23 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* ereignis) override {
+        QLabel::changeEvent(ereignis);
+        if (ereignis->type() == QEvent::FontChange) {
+            hoehen_.clear();
+            ganz_ = QSize();
+            gemalteBreite_ = -1;
+        }
+    }
+
     void paintEvent(QPaintEvent*) override {
         const QRect flaeche = contentsRect();
-        QTextLayout satz;
-        const int hoehe = setze(satz, flaeche.width());
+        if (gemalteBreite_ != flaeche.width()) {
+            gemalteHoehe_ = setze(gemalt_, flaeche.width());
+            gemalteBreite_ = flaeche.width();
+        }
+        const int hoehe = gemalteHoehe_;
+        QTextLayout& satz = gemalt_;
         QPainter maler(this);
         maler.setPen(palette().color(foregroundRole()));
         // Beside a taller icon the text stands centred, as in any message box.
@@ -95,12 +120,20 @@ private:
         satz.endLayout();
         return qCeil(hoehe);
     }
+
+    mutable QHash<int, int> hoehen_;
+    mutable QSize ganz_;
+    // The lines as last painted, at that width: scrolling paints them piece by piece.
+    QTextLayout gemalt_;
+    int gemalteBreite_ = -1;
+    int gemalteHoehe_ = 0;
 };
 
 class Fehlermeldung : public QMessageBox {
 public:
     Fehlermeldung(const QString& titel, const QString& text, QWidget* eltern)
-        : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern),
+        : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern,
+                      Qt::MSWindowsFixedSizeDialogHint),
           text_(new Meldungstext(text, this)) {
         // A typed text such as <b>5</b> is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
@@ -148,15 +181,17 @@ private:
     void setzeTextEin() {
         auto* eigenes =
             findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
-        delete layout()->replaceWidget(eigenes, text_);
+        QWidget* inhalt = rolle_ != nullptr ? static_cast<QWidget*>(rolle_) : text_;
+        delete layout()->replaceWidget(eigenes, inhalt);
         eigenes->hide();
     }
 
     // QMessageBox stops at a width limit of its own, below the screen's, and allows
     // for a title font narrower than window managers use. So: the text's natural
     // width up to about 60 characters, at least the title's width, never wider than
-    // the screen; a text too tall for the screen at that width widens the box as far
-    // as it must.
+    // the screen's work area; a text too tall for the work area at that width widens
+    // the box as far as it must, and one too tall even then scrolls in a box that
+    // fills the work area.
     void passeGroesseAn() {
         const QRect frei = screen()->availableGeometry();
         const int zeile = QFontMetrics(font()).height();
@@ -165,6 +200,11 @@ private:
         const int hoechstensHoch = frei.height() - 3 * zeile;
         QLayout* anordnung = layout();
         anordnung->activate();
+        if (rolle_ != nullptr) {
+            setFixedSize(hoechstensBreit, hoechstensHoch);
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+            return;
+        }
         int breite = std::min(std::max(titelbreite(windowTitle(), font()),
                                        std::min(anordnung->totalSizeHint().width(), 30 * zeile)),
                               hoechstensBreit);
@@ -178,8 +218,25 @@ private:
             }
             breite = reicht;
         }
-        setFixedSize(breite, anordnung->totalHeightForWidth(breite));
+        if (anordnung->totalHeightForWidth(breite) > hoechstensHoch) {
+            rollbar();
+            setFixedSize(hoechstensBreit, hoechstensHoch);
+        } else {
+            setFixedSize(breite, anordnung->totalHeightForWidth(breite));
+        }
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    // The text in a scroll area of its own, wrapped to the area's width.
+    void rollbar() {
+        rolle_ = new QScrollArea(this);
+        rolle_->setFrameShape(QFrame::NoFrame);
+        rolle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rolle_->setWidgetResizable(true);
+        rolle_->viewport()->setAutoFillBackground(false);
+        delete layout()->replaceWidget(text_, rolle_);
+        rolle_->setWidget(text_);
+        text_->setAutoFillBackground(false);
     }
 
     // Centred on a window low on the screen, a tall box reaches up to the top edge;
@@ -197,6 +254,7 @@ private:
     }
 
     Meldungstext* text_;
+    QScrollArea* rolle_ = nullptr;
 };
 
 } // namespace
@@ -205,6 +263,9 @@ void zeigeFehlermeldung(const QString& titel, const QString& text) {
     QPointer<QWidget> vorher = QApplication::activeWindow();
     Fehlermeldung box(titel, text, vorher);
     box.platziere();
+    if (Anwendungsfenster* eintrag = Anwendungsfenster::aktuelles()) {
+        eintrag->richteEin(&box);
+    }
     box.exec();
     if (vorher && vorher->isVisible()) {
         vorher->activateWindow();

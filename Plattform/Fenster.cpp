@@ -3,6 +3,7 @@
 #include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Plattform/Anwendung.h"
+#include "Plattform/Anwendungsfenster.h"
 #include "Plattform/Beschriftung.h"
 #include "Plattform/Bild.h"
 #include "Plattform/Eingabefeld.h"
@@ -17,12 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#ifdef _WIN32
-#include <QGuiApplication>
-
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -91,7 +86,8 @@ void Fenster::skaliere() {
             bild->setLayoutschrift(schrift);
         }
     }
-    setFixedSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
+    groesse_ = QSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
+    setFixedSize(groesse_);
 }
 
 // The stand-in font runs wider than the one the layouts were drawn with. A
@@ -140,31 +136,28 @@ void Fenster::fokusAufErstesElement() {
     }
 }
 
-#ifdef _WIN32
-// A window's designed position is that of its outer rectangle, as Windows gives
-// it to every program (GetWindowRect). Qt places a window by the frame Windows 10
-// draws, leaving out the invisible resize border around it, so the rectangle
-// would start that border's width further left (4 px at 120 ppi under Wine,
-// which draws no such border). So before the window first shows, its client area
-// is moved by what its rectangle lacks. Hidden, the native window is still at its
-// normal place, also when it is to show maximised or minimised.
 void Fenster::setVisible(bool sichtbar) {
-    if (sichtbar && !testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_Moved) &&
-        QGuiApplication::platformName() == u"windows") {
-        const QPoint entwurf = pos();
-        const auto fenster = reinterpret_cast<HWND>(winId());
-        RECT rahmen{};
-        POINT innen{0, 0};
-        if (GetWindowRect(fenster, &rahmen) && ClientToScreen(fenster, &innen)) {
-            const QPoint fehlt = entwurf - QPoint(rahmen.left, rahmen.top);
-            if (!fehlt.isNull()) {
-                setGeometry(QRect(QPoint(innen.x, innen.y) + fehlt, size()));
+    if (sichtbar && !testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        if (Anwendungsfenster* eintrag = Anwendungsfenster::aktuelles()) {
+            eintrag->richteEin(this);
+            if (testAttribute(Qt::WA_Moved)) {
+                eintrag->stelleAufEntwurfsplatz(this);
             }
         }
     }
     QWidget::setVisible(sichtbar);
 }
-#endif
+
+void Fenster::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::WindowStateChange && groesse_.isValid()) {
+        if (isMaximized()) {
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (!isMinimized()) {
+            setFixedSize(groesse_);
+        }
+    }
+}
 
 void Fenster::closeEvent(QCloseEvent* ereignis) {
     QWidget::closeEvent(ereignis);

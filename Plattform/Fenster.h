@@ -4,8 +4,10 @@
 // in its "onClick" property and runs every handler under geschuetzt(). A fixed
 // dialog border with a close box only; Enter and Space press the focused
 // button, Enter in a field and Escape do nothing. Closing the application's
-// main window ends the program; closing any other window only hides it. On
-// Windows a window's position is that of its outer rectangle as Windows reports it.
+// main window ends the program; closing any other window only hides it. A window
+// maximised fills the work area in the window colour, its components in place;
+// restored, it has its fixed size again. On Windows a window's position is that of
+// its outer rectangle as Windows reports it.
 #pragma once
 
 #include <QString>
@@ -22,9 +24,7 @@ class Fenster : public QWidget {
     Q_OBJECT
 
 public:
-#ifdef _WIN32
     void setVisible(bool sichtbar) override;
-#endif
 
 protected:
     Fenster();
@@ -39,6 +39,7 @@ protected:
         richteEin(tabelle);
     }
 
+    void changeEvent(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -53,4 +54,7 @@ private:
     void passeEin(QLabel* label);
     void bindeHandler(const std::vector<Handler>& handler);
     void fokusAufErstesElement();
+
+    // The client size at this screen's resolution, fixed unless maximised.
+    QSize groesse_;
 };

@@ -62,9 +62,10 @@ void plattformWaehlen() {
 #ifdef _WIN32
     // Windows has one platform, whatever DISPLAY says (an X server for WSL sets it).
     // System-wide DPI awareness, as the manifest declares: the layouts scale once, by
-    // the display setting the program starts under.
+    // the display setting the program starts under. Text drawn by FreeType, as on
+    // Linux, where the layouts were measured.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1");
+        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1,fontengine=freetype");
     }
     return;
 #endif

@@ -1,12 +1,17 @@
 // fensterauskunft TITEL: the top-level windows with exactly that title, as
-// Windows itself has them. Under Wine the X window manager draws the frames and
+// Windows itself has them. fensterauskunft --taskleiste: every window that gets a
+// button in the task bar, whatever its title. Under Wine the X window manager draws the frames and
 // Wine maps them back onto Windows' own, so what X reports is not necessarily
 // what a Windows program sees; this is.
 //
 // One line per window:
 //   fenster=0x… aussen=L,T,R,B innen=X,Y,B,H gezoomt=0|1 ikonisch=0|1 sichtbar=0|1
-//   vorn=0|1 taskleiste=0|1 ppi=N besitzer=TITEL
+//   vorn=0|1 taskleiste=0|1 ppi=N klasse=NAME stil=0x… normal=L,T,R,B
+//   menue=EINTRAG|… titel=TITEL besitzer=TITEL
 // aussen: GetWindowRect; innen: the client area's top-left on screen and its size;
+// normal: the rectangle it has when restored (GetWindowPlacement); stil: GWL_STYLE;
+// menue: its system menu's commands, without accelerators and key names (- when
+// Windows gives none);
 // vorn: it is the foreground window; taskleiste: Windows gives it a taskbar button
 // (a visible window that is not owned and no tool window, or one marked for it);
 // besitzer: the title of the window that owns it, the rest of the line (empty
@@ -16,13 +21,43 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <string>
 
 namespace {
 
 struct Suche {
-    const wchar_t* titel;
+    const wchar_t* titel; // nullptr: every window with a task-bar button
     int gefunden;
 };
+
+std::string utf8(const wchar_t* text) {
+    char puffer[1024] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, puffer, sizeof(puffer), nullptr, nullptr);
+    return puffer;
+}
+
+std::string systemmenue(HWND fenster) {
+    const HMENU menue = GetSystemMenu(fenster, FALSE);
+    const int anzahl = menue ? GetMenuItemCount(menue) : -1;
+    if (anzahl < 0) {
+        return "-";
+    }
+    std::string eintraege;
+    for (int i = 0; i < anzahl; ++i) {
+        wchar_t text[256] = {};
+        if (GetMenuStringW(menue, static_cast<UINT>(i), text, 256, MF_BYPOSITION) <= 0) {
+            continue; // a separator
+        }
+        std::wstring ohne;
+        for (const wchar_t* z = text; *z != L'\0' && *z != L'\t'; ++z) {
+            if (*z != L'&') {
+                ohne += *z;
+            }
+        }
+        eintraege += (eintraege.empty() ? "" : "|") + utf8(ohne.c_str());
+    }
+    return eintraege.empty() ? "-" : eintraege;
+}
 
 bool hatTaskleistenknopf(HWND fenster) {
     const LONG_PTR stil = GetWindowLongPtrW(fenster, GWL_EXSTYLE);
@@ -40,29 +75,39 @@ void beschreibe(HWND fenster) {
     if (HWND eigner = GetWindow(fenster, GW_OWNER)) {
         GetWindowTextW(eigner, besitzer, 256);
     }
-    char besitzerUtf8[1024] = {};
-    WideCharToMultiByte(CP_UTF8, 0, besitzer, -1, besitzerUtf8, sizeof(besitzerUtf8), nullptr,
-                        nullptr);
+    wchar_t titel[256] = {};
+    GetWindowTextW(fenster, titel, 256);
+    wchar_t klasse[256] = {};
+    GetClassNameW(fenster, klasse, 256);
     RECT aussen{};
     RECT innen{};
     GetWindowRect(fenster, &aussen);
     GetClientRect(fenster, &innen);
     POINT ecke{0, 0};
     ClientToScreen(fenster, &ecke);
+    WINDOWPLACEMENT platz{};
+    platz.length = sizeof(platz);
+    GetWindowPlacement(fenster, &platz);
+    const RECT& normal = platz.rcNormalPosition;
     std::printf("fenster=0x%llx aussen=%ld,%ld,%ld,%ld innen=%ld,%ld,%ld,%ld gezoomt=%d "
-                "ikonisch=%d sichtbar=%d vorn=%d taskleiste=%d ppi=%u besitzer=%s\n",
+                "ikonisch=%d sichtbar=%d vorn=%d taskleiste=%d ppi=%u klasse=%s stil=0x%08lx "
+                "normal=%ld,%ld,%ld,%ld menue=%s titel=%s besitzer=%s\n",
                 static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(fenster)), aussen.left,
                 aussen.top, aussen.right, aussen.bottom, ecke.x, ecke.y, innen.right - innen.left,
                 innen.bottom - innen.top, IsZoomed(fenster) ? 1 : 0, IsIconic(fenster) ? 1 : 0,
                 IsWindowVisible(fenster) ? 1 : 0, GetForegroundWindow() == fenster ? 1 : 0,
-                hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster), besitzerUtf8);
+                hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster),
+                utf8(klasse).c_str(), static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)),
+                normal.left, normal.top, normal.right, normal.bottom, systemmenue(fenster).c_str(),
+                utf8(titel).c_str(), utf8(besitzer).c_str());
 }
 
 BOOL CALLBACK pruefe(HWND fenster, LPARAM daten) {
     auto* suche = reinterpret_cast<Suche*>(daten);
     wchar_t titel[256] = {};
     GetWindowTextW(fenster, titel, 256);
-    if (std::wcscmp(titel, suche->titel) == 0) {
+    if (suche->titel == nullptr ? hatTaskleistenknopf(fenster)
+                                : std::wcscmp(titel, suche->titel) == 0) {
         beschreibe(fenster);
         ++suche->gefunden;
     }
@@ -73,13 +118,13 @@ BOOL CALLBACK pruefe(HWND fenster, LPARAM daten) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
-        std::fputs("Aufruf: fensterauskunft TITEL\n", stderr);
+        std::fputs("Aufruf: fensterauskunft TITEL | --taskleiste\n", stderr);
         return 2;
     }
     // Coordinates in real pixels, as a program that scales itself sees them;
     // an unaware caller would get them divided by the resolution's scale.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    Suche suche{argv[1], 0};
+    Suche suche{std::wcscmp(argv[1], L"--taskleiste") == 0 ? nullptr : argv[1], 0};
     EnumWindows(pruefe, reinterpret_cast<LPARAM>(&suche));
     std::fflush(stdout);
     return 0;

@@ -7,6 +7,7 @@ import os
 # First: weinpraefix makes the Linux harness (tests/e2e) importable.
 from weinpraefix import windows_pfad
 
+import szenarien as sz
 from programmlauf import Programmlauf
 from szenarien import Szenario
 from xsitzung import Fehlschlag, XSitzung
@@ -66,7 +67,17 @@ class WeinSzenario(Szenario):
         self.praefix = praefix
 
     def windows(self, titel, nur_sichtbare=True):
-        return [f for f in self.praefix.fenster(titel) if f.sichtbar or not nur_sichtbare]
+        """The forms and boxes of that title; the application's own window, which
+        holds the task-bar entry under the program's title, is asked for apart."""
+        return [f for f in self.praefix.fenster(titel)
+                if (f.sichtbar or not nur_sichtbare) and not f.anwendung]
+
+    def anwendungsfenster(self):
+        """The application's own window: the one that holds the task-bar entry."""
+        gefunden = [f for f in self.praefix.fenster(sz.MELDUNG_TITEL) if f.anwendung]
+        if len(gefunden) != 1:
+            raise Fehlschlag(f"erwartet ein Anwendungsfenster, Windows meldet {gefunden}")
+        return gefunden[0]
 
     def windowsfenster(self, titel):
         """The one visible window of that title, as Windows has it."""
@@ -88,14 +99,50 @@ class WeinSzenario(Szenario):
             raise Fehlschlag(f"auf dem X-Bildschirm {fenster}, erwartet {groesse}")
 
     def pruefe_fest_mit_symbol(self, fenster, entwurfsgroesse=None):
-        """Under Wine X has the window's class and icon from Wine, not from the program;
-        what matters here is that the window of a running program shows in the taskbar."""
+        """Under Wine X has the window's class and icon from Wine, not from the program.
+        What Windows must show: a fixed dialog frame with a close box only, whose system
+        menu offers moving and closing; the window owned by the application's window,
+        which alone has the task-bar entry, under the program's title."""
         w = self.windowsfenster(fenster.titel)
-        if not w.taskleiste:
-            raise Fehlschlag(f"ohne Eintrag in der Taskleiste: {w}")
+        pruefe_dialograhmen(w)
+        if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
+            raise Fehlschlag(f"eigener Eintrag in der Taskleiste oder nicht im Besitz der "
+                             f"Anwendung: {w}")
+        self.pruefe_taskleiste()
+
+    def pruefe_taskleiste(self):
+        """One entry in the task bar, the application's, titled with the program's title."""
+        eintraege = self.praefix.taskleiste()
+        if len(eintraege) != 1 or not eintraege[0].anwendung or \
+                eintraege[0].titel != sz.MELDUNG_TITEL:
+            raise Fehlschlag(f'erwartet genau einen Eintrag "{sz.MELDUNG_TITEL}" in der '
+                             f"Taskleiste, Windows meldet {eintraege}")
 
     def pruefe_modal_fuer(self, meldung, fenster):
-        """The box belongs to the window it reports for, as Windows has it."""
+        """The box belongs to the window it reports for, as Windows has it, with a
+        fixed dialog frame and no task-bar entry of its own."""
         w = self.windowsfenster(meldung.titel)
         if w.besitzer != fenster.titel:
             raise Fehlschlag(f'Meldung gehört zu "{w.besitzer}", nicht zu "{fenster.titel}"')
+        pruefe_dialograhmen(w)
+        self.pruefe_taskleiste()
+
+
+# Window styles (winuser.h).
+WS_THICKFRAME = 0x00040000
+WS_MINIMIZEBOX = 0x00020000
+WS_MAXIMIZEBOX = 0x00010000
+WS_SYSMENU = 0x00080000
+WS_CAPTION = 0x00C00000
+# What a fixed dialog frame's system menu offers, in Wine's German.
+DIALOGMENUE = ("Verschieben", "Schließen")
+
+
+def pruefe_dialograhmen(w):
+    """A fixed frame with a caption and a close box, no sizing border, no minimise or
+    maximise box, and a system menu that moves and closes only."""
+    if w.stil & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) or \
+            (w.stil & (WS_CAPTION | WS_SYSMENU)) != WS_CAPTION | WS_SYSMENU:
+        raise Fehlschlag(f"kein fester Dialograhmen: Stil 0x{w.stil:08x}")
+    if w.menue is not None and w.menue != DIALOGMENUE:
+        raise Fehlschlag(f"Systemmenü {w.menue}, erwartet {DIALOGMENUE}")

@@ -55,7 +55,8 @@ def bereite_vorlage(vorlage, umgebung):
 class Windowsfenster:
     """A top-level window as Windows has it: aussen its rectangle (GetWindowRect, as
     left, top, right, bottom), innen its client area (left, top on screen, width,
-    height)."""
+    height), normal its rectangle when restored (GetWindowPlacement), stil its
+    GWL_STYLE, menue its system menu's commands (None when Windows gives none)."""
     aussen: tuple
     innen: tuple
     gezoomt: bool
@@ -64,6 +65,11 @@ class Windowsfenster:
     vorn: bool
     taskleiste: bool
     ppi: int
+    klasse: str
+    stil: int
+    normal: tuple
+    menue: tuple
+    titel: str
     besitzer: str
 
     @property
@@ -74,21 +80,34 @@ class Windowsfenster:
     def groesse(self):
         return self.innen[2:]
 
+    @property
+    def anwendung(self):
+        """The application's own window, which holds the task-bar entry."""
+        return self.klasse == ANWENDUNGSKLASSE
+
+
+# The window class of the program's task-bar entry (Plattform/windows).
+ANWENDUNGSKLASSE = "QuelvoBrisaloAnwendung"
+
 
 def lies_auskunft(text):
     """Parses the lines of fensterauskunft.exe."""
     fenster = []
     for zeile in text.splitlines():
-        kopf, _, besitzer = zeile.partition(" besitzer=")
+        kopf, _, rest = zeile.partition(" menue=")
+        menue, _, rest = rest.partition(" titel=")
+        titel, _, besitzer = rest.partition(" besitzer=")
         werte = dict(re.findall(r"(\w+)=(\S+)", kopf))
         if "aussen" not in werte:
             continue
-        zahlen = {k: tuple(int(z) for z in werte[k].split(",")) for k in ("aussen", "innen")}
+        zahlen = {k: tuple(int(z) for z in werte[k].split(","))
+                  for k in ("aussen", "innen", "normal")}
         fenster.append(Windowsfenster(
             zahlen["aussen"], zahlen["innen"],
             *(werte[k] == "1" for k in ("gezoomt", "ikonisch", "sichtbar", "vorn",
                                         "taskleiste")),
-            int(werte["ppi"]), besitzer))
+            int(werte["ppi"]), werte["klasse"], int(werte["stil"], 16), zahlen["normal"],
+            None if menue == "-" else tuple(menue.split("|")), titel, besitzer))
     return fenster
 
 
@@ -147,6 +166,10 @@ class Weinpraefix:
     def fenster(self, titel):
         """The top-level windows with exactly this title, as Windows has them."""
         return lies_auskunft(self.hilfsprogramm("fensterauskunft.exe", titel))
+
+    def taskleiste(self):
+        """Every window that gets a button in the task bar, as Windows has them."""
+        return lies_auskunft(self.hilfsprogramm("fensterauskunft.exe", "--taskleiste"))
 
     def warte_auf_server(self, frist=120):
         """Waits until every process of the prefix has ended and the server with them."""

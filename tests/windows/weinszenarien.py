@@ -18,7 +18,7 @@ import traceback
 
 # First: these make the Linux harness (tests/e2e) importable.
 from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung
-from weinpraefix import Weinpraefix
+from weinpraefix import ANWENDUNGSKLASSE, Weinpraefix
 
 import szenarien as sz
 from xsitzung import Fehlschlag, melde
@@ -117,49 +117,125 @@ def szenario_fehler(s):
     s.beenden_ueber_knopf(start)
 
 
+def fensterbefehl(s, befehl, name):
+    """A system-menu command as the task bar or a title bar gives it (Fensterbefehl.cpp)."""
+    s.praefix.hilfsprogramm("fensterbefehl.exe", befehl, name)
+
+
+def pixelfarben(s, fenster, stellen):
+    """The colours at these client points of a window, from one screenshot of it."""
+    datei = os.path.join(s.ausgabe, f"{s.name}-pixel.png")
+    s.foto(os.path.basename(datei), fenster)
+    format_ = "".join(f"%[pixel:p{{{x},{y}}}]\\n" for x, y in stellen)
+    return s.x.werkzeug("convert", datei, "-format", format_, "info:").split()
+
+
+def pruefe_entwurfsplatz(s, titel, position, entwurfsgroesse):
+    """Restored, in Windows' own view: the outer rectangle at its designed place, the
+    client at its designed size, and the placement record saying the same."""
+    groesse = s.groesse(entwurfsgroesse)
+    w = pruefe_windowsfenster(s, titel, ikonisch=False, gezoomt=False, sichtbar=True,
+                              groesse=groesse)
+    if w.ecke != position or w.normal[:2] != position or \
+            (w.normal[2] - w.normal[0], w.normal[3] - w.normal[1]) != \
+            (w.aussen[2] - w.aussen[0], w.aussen[3] - w.aussen[1]):
+        raise Fehlschlag(f"erwartet an {position} mit dem Platz wie gesehen; Windows meldet {w}")
+    return w
+
+
 def szenario_startzustand_3(s):
-    """Started as a shortcut set to "Maximiert" starts it."""
+    """Started as a shortcut set to "Maximiert" starts it: the agreement window fills the
+    work area in the window colour, its components at their places from the top-left;
+    restored, it has its designed place and size."""
     start = s.starte_und_warte()
-    with s.schritt("Zustimmungsfenster maximiert, vorn"):
-        pruefe_windowsfenster(s, sz.START_TITEL, gezoomt=True, ikonisch=False, vorn=True)
+    with s.schritt("Zustimmungsfenster maximiert über die Arbeitsfläche, vorn"):
+        w = pruefe_windowsfenster(s, sz.START_TITEL, gezoomt=True, ikonisch=False, vorn=True)
         zustand = s.x.eigenschaft(start, "_NET_WM_STATE")
         if "_NET_WM_STATE_MAXIMIZED_HORZ" not in zustand:
             raise Fehlschlag(f"für openbox nicht maximiert: {zustand!r}")
+        entwurf = s.groesse(sz.START_GROESSE)
+        s.x.warte("Innenfläche größer als entworfen, auch für X", lambda: (
+            all(a > b for a, b in zip(s.windows(sz.START_TITEL)[0].groesse, entwurf)) and
+            (s.aktuell(start).breite, s.aktuell(start).hoehe) ==
+            s.windows(sz.START_TITEL)[0].groesse, (s.windows(sz.START_TITEL), s.aktuell(start))))
         s.foto("maximiert.png")
+    with s.schritt("neben dem Formular die Fensterfarbe, kein Schwarz"):
+        start = s.aktuell(start)
+        stellen = [sz.START_FREIE_STELLE, (start.breite - 3, start.hoehe - 3),
+                   (start.breite - 3, 3), (3, start.hoehe - 3), (entwurf[0] + 3, entwurf[1] + 3)]
+        farben = pixelfarben(s, start, stellen)
+        if len(set(farben)) != 1:
+            raise Fehlschlag(f"an {stellen}: {farben}; überall Fensterfarbe erwartet")
+    with s.schritt('"Akzeptieren" an seinem Platz oben links'):
+        s.x.klicke_mitte(start, s.g(sz.BTN_START))
+        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
+        s.x.schliessfeld(rechner)
+        s.x.warte("Rechner verborgen", lambda: (not s.mit_titel(sz.RECHNER_TITEL),
+                                                  s.bildschirm()))
+    with s.schritt("wiederhergestellt: an seinem Platz, in seiner Größe"):
+        fensterbefehl(s, "wiederherstellen", sz.START_TITEL)
+        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        s.foto("wiederhergestellt.png")
     s.beenden_ueber_knopf(s.aktuell(start))
 
 
 def szenario_startzustand_7(s):
-    """Started as a shortcut set to "Minimiert" starts it: only the taskbar entry
-    shows, nothing is activated; restored from the taskbar, the window has its size.
-    Its place is then openbox's: Wine maps a window that starts minimised without a
-    position, and takes the place openbox gives it (a plain Win32 window too)."""
+    """Started as a shortcut set to "Minimiert" starts it: only the program's task-bar
+    entry shows, minimised, nothing is activated; restored from the task bar, the
+    agreement window stands at its designed place with its designed size."""
     with s.schritt("Programm starten, minimiert"):
         s.lauf.starte()
-        w = pruefe_windowsfenster(s, sz.START_TITEL, ikonisch=True)
-    with s.schritt("nur der Eintrag in der Taskleiste, nicht aktiviert"):
-        if not w.taskleiste or w.vorn:
-            raise Fehlschlag(f"Windows meldet {w}")
+        s.x.warte("Anwendungsfenster minimiert", lambda: (
+            s.anwendungsfenster().ikonisch, s.praefix.taskleiste()), frist=60)
+        w = pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=False)
+    with s.schritt("nur der Eintrag in der Taskleiste, nicht aktiviert, Platz behalten"):
+        s.pruefe_taskleiste()
+        eintrag = s.anwendungsfenster()
+        if eintrag.vorn or w.vorn or w.ikonisch or w.besitzer != sz.MELDUNG_TITEL:
+            raise Fehlschlag(f"Windows meldet {eintrag} und {w}")
+        if w.normal[:2] != sz.START_POSITION:
+            raise Fehlschlag(f"Platz vergessen: {w}")
         if s.x.sichtbare():
             raise Fehlschlag(f"sichtbar auf dem Bildschirm: {s.bildschirm()}")
-        start = s.mit_titel(sz.START_TITEL, nur_sichtbare=False)[0]
-        if "Iconic" not in s.x.eigenschaft(start, "WM_STATE"):
-            raise Fehlschlag(f"für X nicht minimiert: {s.x.eigenschaft(start, 'WM_STATE')!r}")
         s.pruefe_kein_rechner()
-    with s.schritt("über die Taskleiste wiederhergestellt, in seiner Größe"):
-        s.x.werkzeug("xdotool", "windowactivate", str(start.id))
+    with s.schritt("über die Taskleiste wiederhergestellt: an seinem Platz, in seiner Größe"):
+        fensterbefehl(s, "wiederherstellen", ANWENDUNGSKLASSE)
         start = s.warte_auf_fenster(sz.START_TITEL)
-        pruefe_windowsfenster(s, sz.START_TITEL, ikonisch=False,
-                              groesse=s.groesse(sz.START_GROESSE))
-    with s.schritt("Windows hat den Platz, den openbox ihm gab"):
-        # Wine learns openbox's placement a little after X does; a click before that
-        # would land where Windows still has the window.
-        def gleich():
-            x = s.aktuell(start)
-            w = s.windows(sz.START_TITEL)
-            return (len(w) == 1 and w[0].innen[:2] == (x.x, x.y)), f"X {x}, Windows {w}"
-        s.x.warte("Windows und X gleich", gleich)
+        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
     s.beenden_ueber_knopf(s.aktuell(start))
+
+
+def szenario_taskleiste(s):
+    """The program's one task-bar entry: minimised, both windows go with it; restored,
+    both come back, the window last active in front; clicked while shown, it brings
+    that window to the front; its "Schließen" ends the program."""
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt("ein Eintrag, beide Fenster in seinem Besitz"):
+        s.pruefe_taskleiste()
+        for titel in (sz.START_TITEL, sz.RECHNER_TITEL):
+            w = s.windowsfenster(titel)
+            if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
+                raise Fehlschlag(f"{w}")
+    with s.schritt("Eintrag minimiert: beide Fenster fort"):
+        fensterbefehl(s, "minimieren", ANWENDUNGSKLASSE)
+        s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
+        s.lauf.pruefe_laeuft("nach dem Minimieren")
+    with s.schritt("Eintrag wiederhergestellt: beide Fenster da, der Rechner vorn"):
+        fensterbefehl(s, "wiederherstellen", ANWENDUNGSKLASSE)
+        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
+        s.warte_auf_fenster(sz.START_TITEL)
+        pruefe_windowsfenster(s, sz.RECHNER_TITEL, vorn=True)
+        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        pruefe_entwurfsplatz(s, sz.RECHNER_TITEL, sz.RECHNER_POSITION, sz.RECHNER_GROESSE)
+    with s.schritt("Zustimmungsfenster aktiv, dann der Eintrag angeklickt: es bleibt vorn"):
+        s.zustimmungsfenster_nach_vorn(start)
+        fensterbefehl(s, "aktivieren", ANWENDUNGSKLASSE)
+        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+    with s.schritt('"Schließen" am Eintrag beendet das Programm'):
+        fensterbefehl(s, "schliessen", ANWENDUNGSKLASSE)
+        s.lauf.erwarte_ende(frist=60)
 
 
 def pruefe_gebietsschema(s):
@@ -223,6 +299,7 @@ SZENARIEN = {
     "schliessfeld_vorher": (sz.szenario_schliessfeld_vorher, None, None),
     "startzustand_3": (szenario_startzustand_3, 3, None),
     "startzustand_7": (szenario_startzustand_7, 7, None),
+    "taskleiste": (szenario_taskleiste, None, None),
     "gebietsschema": (szenario_gebietsschema, None, GEBIETSSCHEMA),
     "trennerwechsel": (szenario_trennerwechsel, None, GEBIETSSCHEMA),
 }

@@ -1,0 +1,45 @@
+// The program's one entry in the desktop's task bar, and what the desktop adds to
+// the program's windows. On Windows the entry belongs to a window of the
+// application's own, titled with the application's title and too small to be
+// seen, as the original platform had it: the forms and message boxes are owned by
+// it and add no entry of their own, their frames are fixed dialog frames whose
+// system menu offers moving and closing only, and clicking the entry brings the
+// window that was last active to the front. On Linux the desktop entry's name and
+// the app id name the entry, and the windows stay as Qt makes them.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+class Anwendungsfenster {
+public:
+    Anwendungsfenster();
+    ~Anwendungsfenster();
+    Anwendungsfenster(const Anwendungsfenster&) = delete;
+    Anwendungsfenster& operator=(const Anwendungsfenster&) = delete;
+
+    // The one that exists while the application does; none in tests that build a
+    // window on its own.
+    static Anwendungsfenster* aktuelles();
+
+    void setTitel(const QString& titel);
+
+    // Before a window first shows: a form or box of the program, owned by the entry
+    // unless something else owns it already.
+    void richteEin(QWidget* fenster);
+
+    // Before a window placed at its designed position first shows: on Windows that
+    // position is its outer rectangle's, as Windows gives it to every program.
+    void stelleAufEntwurfsplatz(QWidget* fenster);
+
+    // A start minimised without activation: the main window is in place, and only
+    // the entry shows, minimised; restored, the window stands where it was designed.
+    void zeigeMinimiert(QWidget* hauptfenster);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
