@@ -48,8 +48,7 @@ class Regionseinstellungen : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
         const auto* msg = static_cast<const MSG*>(nachricht);
-        if (art == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE &&
-            msg->lParam != 0 &&
+        if (art == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
             std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
             dezimaltrennerNeuLesen();
         }

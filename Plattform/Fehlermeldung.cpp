@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTextLayout>
 

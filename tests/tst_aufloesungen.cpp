@@ -17,6 +17,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <memory>
 #include <vector>
@@ -74,6 +78,50 @@ int tintenspalten(QWidget* w, int rand) {
         anzahl += t;
     }
     return anzahl;
+}
+
+// A caption's width as the font itself sets it: the design advances of its
+// glyphs, kerned, unhinted. The layouts were measured so; a font engine that
+// rounds every advance to whole pixels sets captions wider, and the narrowing
+// rule then eats their blanks.
+qreal entwurfsbreite(const QString& text, const QFont& schrift) {
+    const QRawFont roh = QRawFont::fromFont(schrift);
+    QList<quint32> glyphen = roh.glyphIndexesForString(text);
+    QList<QPointF> vorschub =
+        roh.advancesForGlyphIndexes(glyphen, QRawFont::SeparateAdvances | QRawFont::KernedAdvances |
+                                                 QRawFont::UseDesignMetrics);
+    qreal breite = 0;
+    for (const QPointF& v : vorschub) {
+        breite += v.x();
+    }
+    return breite;
+}
+
+// Where each word of a caption starts and ends as laid out, in the label's pixels.
+std::vector<std::pair<qreal, qreal>> wortstellen(const QLabel* label) {
+    std::vector<std::pair<qreal, qreal>> stellen;
+    if (const auto* b = qobject_cast<const Beschriftung*>(label)) {
+        const Satz satz = eingepasst(b->text(), b->font(), b->width());
+        const QFontMetricsF masse(satz.schrift);
+        for (const Wort& wort : satz.woerter) {
+            stellen.push_back({wort.x, wort.x + masse.horizontalAdvance(wort.text)});
+        }
+        return stellen;
+    }
+    const QFontMetricsF masse(label->font());
+    const QString text = label->text();
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype ende = text.indexOf(u' ', i);
+        ende = ende < 0 ? text.size() : ende;
+        stellen.push_back(
+            {masse.horizontalAdvance(text.left(i)), masse.horizontalAdvance(text.left(ende))});
+        i = ende;
+    }
+    return stellen;
 }
 
 // Whether a widget shows its text whole: as much of it as a wider one.
@@ -239,6 +287,77 @@ private slots:
 
     // The entries of lbl_5 as drawn, each over its own view of the strip as
     // drawn: it starts over the view and ends before the next view begins.
+    void beschriftungMitEntwurfsbreite_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("name");
+        for (const QString& fenster : {QStringLiteral("frm"), QStringLiteral("frmStart")}) {
+            for (const QWidget* w :
+                 fensterNamens(fenster)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w)) {
+                    QTest::addRow("%s %s", qPrintable(fenster), qPrintable(w->objectName()))
+                        << fenster << w->objectName();
+                }
+            }
+        }
+    }
+    // Every caption, labels and buttons, is set as wide as the font's design says,
+    // to a pixel, on every system: as the layouts were measured. A button's
+    // caption keeps clear of its focus frame.
+    void beschriftungMitEntwurfsbreite() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, name);
+        auto* w = fensterNamens(fenster)->findChild<QWidget*>(name);
+        auto* knopf = qobject_cast<QPushButton*>(w);
+        const QString text = knopf ? knopf->text() : qobject_cast<QLabel*>(w)->text();
+        const qreal gesetzt = QFontMetricsF(w->font()).horizontalAdvance(text);
+        const qreal entwurf = entwurfsbreite(text, w->font());
+        QVERIFY2(std::abs(gesetzt - entwurf) <= 1,
+                 qPrintable(QStringLiteral("%1: set %2 px wide, designed %3 px")
+                                .arg(text)
+                                .arg(gesetzt)
+                                .arg(entwurf)));
+        if (knopf != nullptr) {
+            QStyleOptionButton option;
+            option.initFrom(knopf);
+            option.text = text;
+            const QRect fokus =
+                knopf->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, knopf);
+            // Inside the frame's one-pixel lines, to the rounded pixel.
+            QVERIFY2(qRound(gesetzt) <= fokus.width() - 2,
+                     qPrintable(QStringLiteral("%1 px in a focus frame %2 px wide")
+                                    .arg(gesetzt)
+                                    .arg(fokus.width())));
+        }
+    }
+
+    // As drawn, the blanks between the words of a caption stay as wide as they
+    // were laid out: no word's letters reach into them.
+    void leerzeichenBleiben_data() { beschriftungGanzUndFrei_data(); }
+    void leerzeichenBleiben() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, name);
+        auto* label = fensterNamens(fenster)->findChild<QLabel*>(name);
+        const QImage bild = label->grab().toImage();
+        const std::vector<bool> spalten = tinte(bild, 0, label->fontMetrics().height());
+        const auto stellen = wortstellen(label);
+        for (std::size_t k = 1; k < stellen.size(); ++k) {
+            const int von = int(std::ceil(stellen[k - 1].second));
+            const int bis = std::min(int(std::floor(stellen[k].first)), int(spalten.size()));
+            int frei = 0;
+            for (int x = von; x < bis; ++x) {
+                frei += spalten[x] ? 0 : 1;
+            }
+            QVERIFY2(frei >= std::max(1, bis - von - 1),
+                     qPrintable(QStringLiteral("before word %1 of \"%2\": %3 of the blank's "
+                                               "columns %4..%5 free")
+                                    .arg(k)
+                                    .arg(label->text())
+                                    .arg(frei)
+                                    .arg(von)
+                                    .arg(bis)));
+        }
+    }
+
     void eintraegeStehenUeberIhrenAnsichten() {
         auto* label = rechner->findChild<Beschriftung*>(QStringLiteral("lbl_5"));
         auto* streifen = rechner->findChild<Bild*>(QStringLiteral("img_3"));

@@ -87,9 +87,9 @@ HWND legeAn() {
     klasse.lpfnWndProc = fensterprozedur;
     klasse.hInstance = modul;
     // The program's icon, where the program file has one (test programs do not).
-    klasse.hIcon = static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXICON),
-                                                 GetSystemMetrics(SM_CYICON), 0));
+    klasse.hIcon =
+        static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     klasse.hIconSm = static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                    GetSystemMetrics(SM_CXSMICON),
                                                    GetSystemMetrics(SM_CYSMICON), 0));
@@ -97,10 +97,11 @@ HWND legeAn() {
     RegisterClassExW(&klasse);
     // Visible but of no size, in the middle of the screen: it has the task-bar entry
     // and nothing of it is seen.
-    HWND fenster = CreateWindowExW(
-        0, fensterklasse, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-        nullptr, modul, nullptr);
+    HWND fenster =
+        CreateWindowExW(0, fensterklasse, L"",
+                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                        nullptr, nullptr, modul, nullptr);
     // Shown without ShowWindow: the first ShowWindow of a process takes the show state
     // the process was started with, which belongs to the main window.
     SetWindowPos(fenster, nullptr, 0, 0, 0, 0,
@@ -121,8 +122,8 @@ Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
     if (nativ()) {
         d_->fenster = legeAn();
     }
-    d_->aktivierung = QObject::connect(
-        qGuiApp, &QGuiApplication::focusWindowChanged, [](QWindow* fenster) {
+    d_->aktivierung =
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [](QWindow* fenster) {
             if (fenster != nullptr) {
                 zuletztAktiv() = fenster;
             }

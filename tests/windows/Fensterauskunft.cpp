@@ -97,8 +97,9 @@ void beschreibe(HWND fenster) {
                 innen.bottom - innen.top, IsZoomed(fenster) ? 1 : 0, IsIconic(fenster) ? 1 : 0,
                 IsWindowVisible(fenster) ? 1 : 0, GetForegroundWindow() == fenster ? 1 : 0,
                 hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster),
-                utf8(klasse).c_str(), static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)),
-                normal.left, normal.top, normal.right, normal.bottom, systemmenue(fenster).c_str(),
+                utf8(klasse).c_str(),
+                static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)), normal.left,
+                normal.top, normal.right, normal.bottom, systemmenue(fenster).c_str(),
                 utf8(titel).c_str(), utf8(besitzer).c_str());
 }
 

@@ -2,8 +2,10 @@
 """The installer in a fresh Wine prefix, as a user without administrator rights runs it:
 a silent install (/S); the program, its uninstaller, the Start-menu entry and the
 "Apps & Features" entry in place; the program started through its Start-menu entry
-shows its agreement window at its place; a silent uninstall; and then nothing of it
-left in the user's files or in the registry.
+shows its agreement window at its place; while it runs, installer and uninstaller
+refuse, silently with exit code 3, asked with a German question that can be
+cancelled, and change nothing; once it has ended, a silent uninstall; and then
+nothing of it left in the user's files or in the registry.
 
     installation.py --setup EXE --helfer DIR --vorlage PREFIX --ausgabe DIR
                     --version X.Y.Z --hersteller NAME
@@ -12,6 +14,7 @@ left in the user's files or in the registry.
 import argparse
 import os
 import re
+import subprocess
 import sys
 import traceback
 
@@ -31,6 +34,8 @@ PROGRAMMORDNER = ["AppData", "Local", "Programs", PRODUKT]
 VERKNUEPFUNG = ["AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
                 PRODUKT + ".lnk"]
 PPI = 120
+# The exit code of an installer or uninstaller that found the program running.
+LAEUFT = 3
 
 
 def dateien(wurzel):
@@ -102,7 +107,13 @@ class Installation:
                     raise Fehlschlag(f"fehlt: {self.pfad(teile)}")
         with s.schritt(f"Eintrag unter Apps & Features ({EINTRAG})"):
             self.pruefe_eintrag()
-        self.starte_ueber_startmenue()
+        start = self.starte_ueber_startmenue()
+        self.solange_es_laeuft()
+        with s.schritt('"Programm beenden": das Programm endet'):
+            s.x.fokussiere_wie_fensterverwaltung(start)
+            s.x.klicke_mitte(start, s.g(sz.BTN_BEENDEN))
+            s.x.warte("Programm beendet", lambda: (not s.windows(sz.START_TITEL, False),
+                                                   s.bildschirm()))
         with s.schritt("stille Deinstallation (/S)"):
             # The uninstaller runs from a copy of itself in the user's temporary folder
             # and returns at once; the session ends when that copy is done.
@@ -160,11 +171,57 @@ class Installation:
                 (s.mit_titel(sz.START_TITEL) or [None])[0], s.bildschirm()), frist=60)
             s.pruefe_platz(start, sz.START_POSITION, sz.START_GROESSE)
             s.foto("installiert.png")
-        with s.schritt('"Programm beenden": das Programm endet'):
-            s.x.fokussiere_wie_fensterverwaltung(start)
-            s.x.klicke_mitte(start, s.g(sz.BTN_BEENDEN))
-            s.x.warte("Programm beendet", lambda: (not s.windows(sz.START_TITEL, False),
-                                                   s.bildschirm()))
+        return start
+
+    def stand(self):
+        """What an installer or uninstaller could change: the installed files with
+        their contents and times, and the Apps & Features entry."""
+        ordner = self.pfad(PROGRAMMORDNER)
+        dateien_ = {}
+        for teile in (PROGRAMMORDNER + ["quelvo-brisalo.exe"],
+                      PROGRAMMORDNER + ["deinstallieren.exe"], VERKNUEPFUNG):
+            pfad = self.pfad(teile)
+            dateien_[pfad] = os.stat(pfad).st_mtime_ns if os.path.exists(pfad) else None
+        return dateien_, sorted(os.listdir(ordner)), self.eintrag()
+
+    def solange_es_laeuft(self):
+        s = self.s
+        vorher = self.stand()
+        deinstallieren = self.pfad(PROGRAMMORDNER + ["deinstallieren.exe"])
+        ordner_windows = "C:\\users\\" + os.path.basename(self.nutzer) + "\\" + \
+            "\\".join(PROGRAMMORDNER)
+        for name, befehl in (
+                ("stille Installation (/S)", [self.args.setup, "/S"]),
+                # _?= runs the uninstaller where it is, so its exit code is its own.
+                ("stille Deinstallation (/S)", [deinstallieren, "/S", f"_?={ordner_windows}"])):
+            with s.schritt(f"{name}, während das Programm läuft: Code {LAEUFT}, nichts geändert"):
+                code, _, fehler = self.praefix.wine_mit_code(*befehl, frist=120)
+                if code != LAEUFT:
+                    raise Fehlschlag(f"Code {code}, erwartet {LAEUFT}: {fehler.strip()}")
+                if self.stand() != vorher:
+                    raise Fehlschlag(f"geändert: vorher {vorher}, nachher {self.stand()}")
+                s.lauf.pruefe_laeuft(f"nach der {name}")
+        with s.schritt("Deinstallation mit Oberfläche: die Frage, abgebrochen, nichts geändert"):
+            befehl = ["wine", deinstallieren, f"_?={ordner_windows}"]
+            frage = subprocess.Popen(befehl, env=self.praefix.env(), stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                box = s.x.warte("die Frage des Deinstallationsprogramms", lambda: (
+                    next((f for f in s.x.sichtbare() if "Deinstallation" in f.titel), None),
+                    s.bildschirm()), frist=60)
+                s.x.warte_auf_fokus(box)
+                s.foto("deinstallation-laeuft.png")
+                text = s.x.kopiere(lambda: s.x.tasten("ctrl+c"), "Text der Frage")
+                if "Quelvo-Brisalo läuft noch." not in text or "Wiederholen" not in text:
+                    raise Fehlschlag(f"Frage: {text!r}")
+                s.x.tasten("Escape")
+                code = frage.wait(timeout=60)
+            finally:
+                if frage.poll() is None:
+                    frage.kill()
+            if code != LAEUFT or self.stand() != vorher:
+                raise Fehlschlag(f"Code {code}; vorher {vorher}, nachher {self.stand()}")
+            s.lauf.pruefe_laeuft("nach der abgebrochenen Deinstallation")
 
 
 def main():

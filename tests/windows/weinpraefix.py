@@ -137,7 +137,14 @@ class Weinpraefix:
         return {**self._basis, **self.umgebung, **(zusatz or {})}
 
     def wine(self, *befehl, frist=60):
-        """Runs a Windows program (or Wine's own command) in the prefix; its output.
+        """Runs a Windows program (or Wine's own command) in the prefix; its output."""
+        code, ausgabe, fehler = self.wine_mit_code(*befehl, frist=frist)
+        if code != 0:
+            raise Fehlschlag(f"wine {' '.join(befehl)} endete mit {code}: {fehler.strip()}")
+        return ausgabe
+
+    def wine_mit_code(self, *befehl, frist=60):
+        """Runs a Windows program in the prefix; its exit code, output and error output.
 
         The output goes through files, not pipes: the first program of a session
         starts Wine's desktop and services, which inherit its output and keep a pipe
@@ -148,10 +155,8 @@ class Weinpraefix:
                                   timeout=frist).returncode
             aus.seek(0)
             fehler.seek(0)
-            if code != 0:
-                raise Fehlschlag(f"wine {' '.join(befehl)} endete mit {code}: "
-                                 f"{fehler.read().decode(errors='replace').strip()}")
-            return aus.read().decode("utf-8", errors="replace")
+            return (code, aus.read().decode("utf-8", errors="replace"),
+                    fehler.read().decode(errors="replace"))
 
     def hilfsprogramm(self, name, *argumente, frist=60):
         return self.wine(os.path.join(self.helfer, name), *argumente, frist=frist)
