@@ -48,6 +48,8 @@ MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button
 MELDUNG_TITEL = "Quelvo-Brisalo"
 # A distance pasted by mistake: 3000 characters without a blank.
 LANGE_EINGABE = "12,5m" * 600
+# Ten times that: too much for any screen at any width, so the box scrolls.
+RIESIGE_EINGABE = LANGE_EINGABE * 10
 
 # What every window carries: its class (the desktop entry's StartupWMClass) and the
 # program's icon, the pictures the desktop entry installs, in these sizes.
@@ -497,6 +499,43 @@ def szenario_fehler(s):
     s.beenden_ueber_knopf(start)
 
 
+def szenario_riesenmeldung(s, kopieren=False):
+    """A distance of 30,000 characters: the box fills no more than the screen, its
+    text scrolls under the mouse wheel, Enter closes it. Where the platform copies a
+    box whole with Ctrl+C (Windows), the copy holds the whole text."""
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt("30000 Zeichen als Abstand eingefügt: Meldung auf dem Bildschirm"):
+        s.x.lege_in_zwischenablage(RIESIGE_EINGABE)
+        s.x.klicke_mitte(rechner, s.g(EDT_ABSTAND))
+        s.x.tasten("ctrl+a", "ctrl+v")
+        s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
+        meldung = s.warte_auf_fenster(MELDUNG_TITEL, frist=60)
+        s.x.warte_auf_fokus(meldung)
+        s.pruefe_auf_bildschirm(meldung)
+        s.foto("fehlermeldung-riesig.png")
+    with s.schritt("der Text rollt unter dem Mausrad"):
+        meldung = s.aktuell(meldung)
+        vorher = s.x.werkzeug("import", "-window", hex(meldung.id), "rgb:-")
+        s.x.werkzeug("xdotool", "mousemove", "--window", str(meldung.id),
+                     str(meldung.breite // 2), str(meldung.hoehe // 2), "click", "5", "click", "5")
+        s.x.warte("Text gerollt", lambda: (
+            s.x.werkzeug("import", "-window", hex(meldung.id), "rgb:-") != vorher, meldung))
+        s.foto("fehlermeldung-riesig-gerollt.png")
+    if kopieren:
+        with s.schritt("Strg+C kopiert den ganzen Text"):
+            kopie = s.x.kopiere(lambda: s.x.tasten("ctrl+c"), "Text der Meldung")
+            erwartet = f"'{RIESIGE_EINGABE}' ist kein gültiger Gleitkommawert."
+            if erwartet not in kopie.replace("\r", ""):
+                raise Fehlschlag(f"kopiert {len(kopie)} Zeichen: {kopie[:80]!r} … "
+                                 f"{kopie[-80:]!r}")
+    with s.schritt("Enter schließt sie, der Rechner ist wieder aktiv"):
+        s.x.tasten("Return")
+        s.x.warte("Meldung geschlossen",
+                  lambda: (not s.mit_titel(MELDUNG_TITEL), s.bildschirm()))
+        s.x.warte_auf_fokus(rechner)
+    s.beenden_ueber_knopf(start)
+
+
 def szenario_beenden(s):
     start, _ = s.annehmen_mit_enter()
     # beenden_ueber_knopf checks the process ends by itself: were the calculator
@@ -582,6 +621,7 @@ SZENARIEN = {
     "rechnen": szenario_rechnen,
     "fehler": szenario_fehler,
     "doppelenter": szenario_doppelenter,
+    "riesenmeldung": szenario_riesenmeldung,
     "beenden": szenario_beenden,
     "verbergen": szenario_verbergen,
     "schliessfelder": szenario_schliessfelder,

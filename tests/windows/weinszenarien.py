@@ -7,7 +7,7 @@ message box's text copied with Ctrl+C, the show command a shortcut passes, and
 the regional settings' decimal separator.
 
     weinszenarien.py --programm EXE --helfer DIR --vorlage PREFIX --ausgabe DIR
-                     [--ppi 96|120|144] SZENARIO...
+                     [--ppi 96|120|144|192] SZENARIO...
 """
 
 import argparse
@@ -294,6 +294,7 @@ SZENARIEN = {
     "rechnen": (sz.szenario_rechnen, None, None),
     "fehler": (szenario_fehler, None, None),
     "doppelenter": (sz.szenario_doppelenter, None, None),
+    "riesenmeldung": (lambda s: sz.szenario_riesenmeldung(s, kopieren=True), None, None),
     "verbergen": (sz.szenario_verbergen, None, None),
     "schliessfelder": (sz.szenario_schliessfelder, None, None),
     "schliessfeld_vorher": (sz.szenario_schliessfeld_vorher, None, None),
@@ -349,7 +350,7 @@ def main():
                    help="directory of our Win32 helpers (fensterauskunft.exe, ...)")
     p.add_argument("--vorlage", required=True, help="the prepared Wine prefix (made on first use)")
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
-    p.add_argument("--ppi", type=int, choices=(96, 120, 144), default=120,
+    p.add_argument("--ppi", type=int, choices=(96, 120, 144, 192), default=120,
                    help="screen resolution, set as Windows' LogPixels and as Xft.dpi")
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
