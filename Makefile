@@ -11,8 +11,8 @@ BENCH_BUILD := build-bench
 
 INSTALL := scripts/install-deps
 
-.PHONY: all deps build run test test-deps test-asan test-fuzz fuzz bench bilder package package-deps \
-	test-package windows test-windows bench-windows clean
+.PHONY: all deps build run test test-deps test-asan test-fuzz test-debian13 fuzz bench bilder \
+	package package-deps test-package windows test-windows bench-windows clean
 
 all: build
 
@@ -45,6 +45,12 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# make test once more on a fresh Debian 13 (trixie), in a chroot made once with
+# debootstrap and cached outside the checkout (scripts/test-debian13). Needs root. Not
+# part of CI, whose time goes to Debian 12 and Windows.
+test-debian13:
+	scripts/test-debian13
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
 test-fuzz:

@@ -30,10 +30,31 @@ QPointer<QWindow>& zuletztAktiv() {
     return fenster;
 }
 
-void gibAktivierungWeiter() {
-    const QWindow* fenster = zuletztAktiv();
-    if (fenster != nullptr && fenster->isVisible()) {
-        SetForegroundWindow(reinterpret_cast<HWND>(fenster->winId()));
+// The window that takes over when the entry itself became active: the one last
+// active while it is shown; else, as when it was just hidden, the topmost shown
+// window the entry owns.
+BOOL CALLBACK obersteEigene(HWND fenster, LPARAM daten) {
+    auto* gesucht = reinterpret_cast<HWND*>(daten);
+    if (IsWindowVisible(fenster) && IsWindowEnabled(fenster) &&
+        GetWindow(fenster, GW_OWNER) == *gesucht) {
+        *gesucht = fenster;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void gibAktivierungWeiter(HWND eintrag) {
+    const QWindow* zuletzt = zuletztAktiv();
+    HWND ziel = nullptr;
+    if (zuletzt != nullptr && zuletzt->isVisible()) {
+        ziel = reinterpret_cast<HWND>(zuletzt->winId());
+    } else {
+        HWND gesucht = eintrag;
+        EnumWindows(obersteEigene, reinterpret_cast<LPARAM>(&gesucht));
+        ziel = gesucht != eintrag ? gesucht : nullptr;
+    }
+    if (ziel != nullptr && IsWindowVisible(ziel)) {
+        SetForegroundWindow(ziel);
     }
 }
 
@@ -45,7 +66,7 @@ LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM 
         }
         break;
     case weitergeben:
-        gibAktivierungWeiter();
+        gibAktivierungWeiter(fenster);
         return 0;
     case WM_SYSCOMMAND:
         // The forms go with the entry: hidden while it is minimised, back when it
@@ -59,7 +80,7 @@ LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM 
             if (IsIconic(fenster)) {
                 ShowWindow(fenster, SW_RESTORE);
                 ShowOwnedPopups(fenster, TRUE);
-                gibAktivierungWeiter();
+                gibAktivierungWeiter(fenster);
                 return 0;
             }
             break;

@@ -129,6 +129,16 @@ class Baum:
         return self.x.warte(f'Fenster "{titel}" im Baum', da)
 
     def rolle(self, o):
+        """The role by its meaning, from AT-SPI's enumeration; the names it gives
+        differ between versions (a push button is "push button" in Debian 12's
+        at-spi2-core, "button" in Debian 13's)."""
+        p = self.pyatspi
+        bedeutungen = {"ROLE_PUSH_BUTTON": "push button", "ROLE_TEXT": "text",
+                       "ROLE_LABEL": "label", "ROLE_STATIC": "static", "ROLE_IMAGE": "image"}
+        rolle = o.get_role()
+        for konstante, name in bedeutungen.items():
+            if hasattr(p, konstante) and rolle == getattr(p, konstante):
+                return name
         return o.get_role_name()
 
     def aktiviert(self, o):
