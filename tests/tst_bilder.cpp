@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <queue>
 
 namespace {
@@ -65,9 +66,69 @@ Toleranz toleranzFuer(const QString& datei) {
     return {2, 10, 4};
 }
 
+// The lens strip's captions are text that Qt and FreeType draw, and another
+// version of either sets a letter a pixel over or shades its edges otherwise
+// (Debian 13 against 12: up to 193 steps on 2 % of the strip). So under the
+// views, where the captions stand, each view's caption must cover the same
+// place, its ink's box to within two pixels on every side; then that band is
+// left out of the comparison pixel by pixel, which the views themselves pass.
+// A caption missing, moved, cut or under the wrong view still fails.
+QString beschriftungenVerglichen(QImage& erzeugt, QImage& eingecheckt, const Streifen& s) {
+    const QRgb rahmen = eingecheckt.pixel(0, eingecheckt.height() - 1);
+    const auto tinte = [&](QRgb p) {
+        return std::max({std::abs(qRed(p) - qRed(rahmen)), std::abs(qGreen(p) - qGreen(rahmen)),
+                         std::abs(qBlue(p) - qBlue(rahmen))}) > 60;
+    };
+    std::vector<std::pair<int, int>> ansichten;
+    for (int x = 0; x < eingecheckt.width(); ++x) {
+        if (eingecheckt.pixel(x, s.ansichtHoehe - 1) == rahmen)
+            continue;
+        if (!ansichten.empty() && ansichten.back().second == x)
+            ansichten.back().second = x + 1;
+        else
+            ansichten.push_back({x, x + 1});
+    }
+    if (ansichten.size() != 5)
+        return QStringLiteral("%1 views in the committed strip").arg(ansichten.size());
+    for (const auto& [von, bis] : ansichten) {
+        QRect kasten[2];
+        const QImage* bilder[2] = {&erzeugt, &eingecheckt};
+        for (int i = 0; i < 2; ++i)
+            for (int y = s.ansichtHoehe; y < s.hoehe; ++y)
+                for (int x = von; x < bis; ++x)
+                    if (tinte(bilder[i]->pixel(x, y)))
+                        kasten[i] |= QRect(x, y, 1, 1);
+        const QMargins abstand(kasten[0].left() - kasten[1].left(),
+                               kasten[0].top() - kasten[1].top(),
+                               kasten[0].right() - kasten[1].right(),
+                               kasten[0].bottom() - kasten[1].bottom());
+        if (kasten[0].isNull() || kasten[1].isNull() ||
+            std::max({std::abs(abstand.left()), std::abs(abstand.top()),
+                      std::abs(abstand.right()), std::abs(abstand.bottom())}) > 2)
+            return QStringLiteral("caption under the view at %1..%2: ink %3,%4 %5x%6, "
+                                  "committed %7,%8 %9x%10")
+                .arg(von)
+                .arg(bis)
+                .arg(kasten[0].x())
+                .arg(kasten[0].y())
+                .arg(kasten[0].width())
+                .arg(kasten[0].height())
+                .arg(kasten[1].x())
+                .arg(kasten[1].y())
+                .arg(kasten[1].width())
+                .arg(kasten[1].height());
+    }
+    for (QImage* bild : {&erzeugt, &eingecheckt})
+        for (int y = s.ansichtHoehe; y < s.hoehe; ++y)
+            for (int x = 0; x < bild->width(); ++x)
+                bild->setPixel(x, y, rahmen);
+    return {};
+}
+
 // Empty if the picture is close enough to the committed one, else what differs.
+// `streifen`: the picture is the lens strip of that geometry.
 QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingechecktDaten,
-                   const Toleranz& toleranz) {
+                   const Toleranz& toleranz, const std::optional<Streifen>& streifen) {
     QByteArray e = erzeugtDaten, c = eingechecktDaten;
     QBuffer erzeugtPuffer(&e), eingechecktPuffer(&c);
     QImageReader erzeugtLeser(&erzeugtPuffer), eingechecktLeser(&eingechecktPuffer);
@@ -75,14 +136,20 @@ QString abweichung(const QByteArray& erzeugtDaten, const QByteArray& eingecheckt
     if (erzeugtLeser.format() != format)
         return QStringLiteral("format %1, committed %2")
             .arg(QString::fromLatin1(erzeugtLeser.format()), QString::fromLatin1(format));
-    const QImage erzeugt = erzeugtLeser.read().convertToFormat(QImage::Format_ARGB32);
-    const QImage eingecheckt = eingechecktLeser.read().convertToFormat(QImage::Format_ARGB32);
+    QImage erzeugt = erzeugtLeser.read().convertToFormat(QImage::Format_ARGB32);
+    QImage eingecheckt = eingechecktLeser.read().convertToFormat(QImage::Format_ARGB32);
     if (erzeugt.isNull() || erzeugt.size() != eingecheckt.size())
         return QStringLiteral("size %1 x %2, committed %3 x %4")
             .arg(erzeugt.width())
             .arg(erzeugt.height())
             .arg(eingecheckt.width())
             .arg(eingecheckt.height());
+
+    if (streifen) {
+        const QString beschriftungen = beschriftungenVerglichen(erzeugt, eingecheckt, *streifen);
+        if (!beschriftungen.isEmpty())
+            return beschriftungen;
+    }
 
     const qsizetype pixel = qsizetype(erzeugt.width()) * erzeugt.height();
     const qsizetype hoechstensAnders =
@@ -361,7 +428,14 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
         const QString relativ = QDir(ziel.path()).relativeFilePath(erzeugt);
         const QByteArray eingecheckt = lies(QStringLiteral(BILDER_ORDNER "/") + relativ);
         QVERIFY2(!eingecheckt.isEmpty(), qPrintable(relativ + " is not committed"));
-        const QString unterschied = abweichung(lies(erzeugt), eingecheckt, toleranzFuer(relativ));
+        // The strip of a scale lies in the folder named after its text height.
+        std::optional<Streifen> streifen;
+        if (QFileInfo(relativ).fileName() == QLatin1String("objektive.bmp")) {
+            const QString ordner = QFileInfo(relativ).path();
+            streifen = ::streifen(ordner == u"." ? entwurfsTexthoehe : ordner.toInt());
+        }
+        const QString unterschied =
+            abweichung(lies(erzeugt), eingecheckt, toleranzFuer(relativ), streifen);
         QVERIFY2(unterschied.isEmpty(),
                  qPrintable(relativ + " differs from the generator's output: " + unterschied +
                             "; run make bilder"));
