@@ -12,6 +12,7 @@ void setDezimaltrenner(char32_t zeichen);
 
 // The separator of the user's locale: exactly one character, else '.'; '.' as
 // well when the locale cannot be read. Changes no process-wide locale state.
+// (Laufzeit/<system>/Gebietsschema.cpp)
 char32_t dezimaltrennerAusLocale();
 
 // Reads the separator from the user's locale again and uses it from now on.

@@ -8,54 +8,19 @@
 #include "Plattform/Aufloesung.h"
 #include "Plattform/Fehlermeldung.h"
 #include "Plattform/Plattformwahl.h"
+#include "Plattform/System.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
 
-#ifdef _WIN32
-#include <QAbstractNativeEventFilter>
-#include <cwchar>
-#include <windows.h>
-#endif
-
 namespace {
 
 Anwendung* aktuelleAnwendung = nullptr;
-
-Anzeigeart startAnzeigeart() {
-#ifdef _WIN32
-    STARTUPINFOW start{};
-    start.cb = sizeof(start);
-    GetStartupInfoW(&start);
-    if (start.dwFlags & STARTF_USESHOWWINDOW) {
-        return anzeigeartAusStartwert(start.wShowWindow);
-    }
-#endif
-    return Anzeigeart::normal;
-}
-
-#ifdef _WIN32
-// The control panel tells every window of a change to the regional settings with
-// WM_SETTINGCHANGE "intl"; Qt passes it on as no event of its own.
-class Regionseinstellungen : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
-        const auto* msg = static_cast<const MSG*>(nachricht);
-        if (art == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
-            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
-            dezimaltrennerNeuLesen();
-        }
-        return false;
-    }
-};
-#endif
 
 } // namespace
 
@@ -107,22 +72,10 @@ Anwendung::Anwendung(const char* programmname) {
     // The whole interface is German, whatever language the session speaks:
     // Qt's own texts too (the fields' context menus, the standard buttons).
     qtTexte_ = std::make_unique<QTranslator>();
-#ifdef _WIN32
-    // A static program has no translations folder: it carries them.
-    const QString textordner = QStringLiteral(":/qttexte");
-#else
-    const QString textordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    if (qtTexte_->load(QStringLiteral("qtbase_de"), textordner)) {
+    if (qtTexte_->load(QStringLiteral("qtbase_de"), qtTexteOrdner())) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
-#ifdef _WIN32
-    // Windows has no Liberation Sans: the program carries the font its layouts were
-    // measured in, so captions and fields fit there as they do on Linux.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/LiberationSans-Bold.ttf"));
-#endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
     // this screen's ppi. A second family or size would cost its loading at
@@ -133,17 +86,10 @@ Anwendung::Anwendung(const char* programmname) {
         schrift.setPixelSize(
             schrifthoeheFuerPpi(entwurfsSchrifthoehe, qRound(bildschirm->logicalDotsPerInchY())));
     }
-#ifdef _WIN32
-    // Laid out with the font's own advances, as on Linux, where the layouts were
-    // measured: hinted to whole pixels, captions come out wider and lose their blanks.
-    schrift.setHintingPreference(QFont::PreferVerticalHinting);
-#endif
+    schriftEinrichten(schrift);
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
-#ifdef _WIN32
-    static Regionseinstellungen regionseinstellungen;
-    qt_->installNativeEventFilter(&regionseinstellungen);
-#endif
+    regionseinstellungenBeobachten(*qt_);
     anwendungsfenster_ = std::make_unique<Anwendungsfenster>();
     aktuelleAnwendung = this;
 }

@@ -17,12 +17,6 @@ class Anwendungsfenster;
 class QApplication;
 class QTranslator;
 
-// How the main window first shows, from the show state the process was started with.
-enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
-
-// 3 is maximised, 7 minimised without activation, everything else normal.
-Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
-
 // The text with a full stop appended when its last character's code is above
 // the full stop's (0x2E): letters, digits, "?" and umlauts get one; ".", "!",
 // ")", a blank and the empty text get none.

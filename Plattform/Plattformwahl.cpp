@@ -58,25 +58,6 @@ QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
     return {};
 }
 
-void plattformWaehlen() {
-#ifdef _WIN32
-    // Windows has one platform, whatever DISPLAY says (an X server for WSL sets it).
-    // System-wide DPI awareness, as the manifest declares: the layouts scale once, by
-    // the display setting the program starts under. Text drawn by FreeType, as on
-    // Linux, where the layouts were measured.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1,fontengine=freetype");
-    }
-    return;
-#endif
-    const QByteArray plattform =
-        qtPlattform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                    qgetenv("XDG_SESSION_TYPE"));
-    if (!plattform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", plattform);
-    }
-}
-
 QString ohneAnzeigeMeldung(const QStringList& warnungen, const QString& qtMeldung) {
     QStringList gruende;
     for (const QString& warnung : warnungen) {

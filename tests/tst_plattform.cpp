@@ -7,11 +7,14 @@
 #include "Plattform/Bild.h"
 #include "Plattform/Fenster.h"
 #include "Plattform/Rahmen.h"
+#include "Plattform/System.h"
 
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -362,10 +365,12 @@ private slots:
 
         struct Textfeld {
             QString text;
-            QRect geometrie;
+            QRect geometrie; // in the box
             QRect innen;
             int hoeheFuerBreite;
             QFont schrift;
+            QRect sichtbar; // the part of the box that shows it: a scroll area's or all
+            bool rollt;
         };
         QRect platz;
         QRect frei;
@@ -380,8 +385,13 @@ private slots:
             frei = box->screen()->availableGeometry();
             for (const QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->isVisible() && !label->text().isEmpty()) {
-                    sichtbar.append({label->text(), label->geometry(), label->contentsRect(),
-                                     label->heightForWidth(label->width()), label->font()});
+                    const auto* rolle = qobject_cast<const QScrollArea*>(
+                        label->parentWidget() ? label->parentWidget()->parentWidget() : nullptr);
+                    sichtbar.append(
+                        {label->text(), QRect(label->mapTo(box, QPoint()), label->size()),
+                         label->contentsRect(), label->heightForWidth(label->width()),
+                         label->font(), rolle ? rolle->geometry() : QRect(QPoint(), box->size()),
+                         rolle != nullptr && rolle->verticalScrollBar()->maximum() > 0});
                 }
             }
         };
@@ -391,19 +401,17 @@ private slots:
         const QString text = faenger.texte().constFirst();
         QVERIFY2(platz.width() >= openboxBraucht.value(ppi()),
                  qPrintable(QString::number(platz.width())));
-        // Across the screen's free width; the top edge on the screen too, so the
-        // text starts where it can be read.
-        QVERIFY2(platz.left() >= frei.left() && platz.right() <= frei.right() &&
-                     platz.top() >= frei.top(),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(platz.x())
-                                .arg(platz.y())
-                                .arg(platz.width())
-                                .arg(platz.height())));
+        // Inside the screen's work area; a text too long for it scrolls.
+        QVERIFY2(frei.contains(platz), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(platz.x())
+                                                      .arg(platz.y())
+                                                      .arg(platz.width())
+                                                      .arg(platz.height())));
         QCOMPARE(sichtbar.size(), 1);
         const Textfeld& feld = sichtbar.constFirst();
         QCOMPARE(feld.text, text);
-        QVERIFY(QRect(QPoint(), platz.size()).contains(feld.geometrie));
+        QVERIFY(QRect(QPoint(), platz.size()).contains(feld.sichtbar));
+        QVERIFY(feld.rollt || feld.sichtbar.contains(feld.geometrie));
         QVERIFY(feld.hoeheFuerBreite <= feld.geometrie.height());
         // However the lines break, together they hold every letter of the text.
         const QFontMetricsF masse(feld.schrift);

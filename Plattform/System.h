@@ -1,0 +1,31 @@
+// What starting the application takes that differs between Linux and Windows, one
+// file per system (Plattform/linux/, Plattform/windows/), chosen by the build: the
+// show state the process was started with, where Qt's German texts are, the window
+// font's source and how its text is set, and how a change to the regional settings
+// reaches the decimal separator.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QFont;
+
+// How the main window first shows, from the show state the process was started with.
+enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
+
+// 3 is maximised, 7 minimised without activation, everything else normal.
+Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
+
+// The show state the process was started with; normal where the system has none.
+Anzeigeart startAnzeigeart();
+
+// The folder Qt's German texts (qtbase_de.qm) are loaded from.
+QString qtTexteOrdner();
+
+// Before the window font is first used: the font files the program carries where
+// the system has none, and how the font sets its text, as the layouts were measured.
+void schriftEinrichten(QFont& schrift);
+
+// From now on, a change to the regional settings has the decimal separator read
+// again, where the system tells it in a way Qt does not pass on as an event.
+void regionseinstellungenBeobachten(QApplication& anwendung);
