@@ -70,9 +70,10 @@ fuzz:
 		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
 
 # The computation's benchmark, the time a window waits for its pictures at each scale, then
-# start-up time and memory against a Qt window with one line of text in the program's font
-# at 96, 120 and 144 ppi and the click-to-result time (bench/start.sh), built for Release in
-# a directory of its own.
+# start-up time and memory against two floors with their goals, a Qt window with one line
+# of text in the program's font (at 96, 120 and 144 ppi) and the agreement window's own
+# widgets and texts in a plain Qt window, and the click-to-result time (bench/start.sh),
+# built for Release in a directory of its own.
 bench:
 	@$(INSTALL) run bench
 	cmake --preset bench

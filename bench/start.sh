@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: the time from starting the process to the agreement
-# window being mapped and painted, and the peak resident memory, against two floors
+# window being mapped and painted, and the peak resident memory, against three floors
 # (bench/Leerfenster): the same window with one line of text in the program's font, set
-# up as the program sets it up, and an empty Qt window. The text floor is the one the
-# program is held to: the empty window sets up no font before its first paint, so against
-# it the toolkit's font set-up would hide where the program's own time goes. The program
-# and the text floor start at 96, 120 and 144 ppi, set as desktops set it (the X resource
-# Xft.dpi), each compared with the other at the same resolution; the empty window at
-# 120 ppi. Runs are interleaved (program and text floor at each resolution, empty window,
-# ...) so that drift of the machine hits all alike. Last, the in-process click-to-result
-# time.
+# up as the program sets it up; the agreement window's own widgets and texts in a plain
+# Qt window in that font, without pictures, icon, translation or our platform layer (the
+# same-window floor: what is above it is ours); and an empty Qt window. The goals: at
+# 120 ppi, start-up at most 1.15 x and peak memory at most 1.08 x the text floor, and at
+# most 1.03 x the same-window floor in both. The empty window sets up no font before its
+# first paint, so against it the toolkit's font set-up would hide where the program's own
+# time goes. The program and the text floor start at 96, 120 and 144 ppi, set as desktops
+# set it (the X resource Xft.dpi), each compared with the other at the same resolution;
+# the same-window floor and the empty window at 120 ppi. Runs are interleaved (program and
+# text floor at each resolution, same-window floor, empty window, ...) so that drift of
+# the machine hits all alike. Last, the in-process click-to-result time.
 #
 #   bench/start.sh [build dir]        RUNS=<n> (default 25), WARMUP=<n> (default 3)
 #                                     VORHER=<an older quelvo-brisalo> to time it alongside
@@ -59,6 +62,7 @@ for ((i = 0; i < warmup; i++)); do
         messen "$titel_leer" "$leer" --text >/dev/null
     done
     ppi 120
+    messen "$titel_leer" "$leer" --fenster >/dev/null
     messen "$titel_leer" "$leer" >/dev/null
 done
 echo "Measuring: $runs runs each, interleaved"
@@ -72,6 +76,7 @@ for ((i = 0; i < runs; i++)); do
         fi
     done
     ppi 120
+    messen "$titel_leer" "$leer" --fenster >>"$arbeit/fenster"
     messen "$titel_leer" "$leer" >>"$arbeit/leer"
 done
 cp "$arbeit/programm_120" "$arbeit/programm"
@@ -104,6 +109,7 @@ def zeile(name, werte, einheit):
 p_map, p_mal, p_rss, _ = lesen("programm")
 t_map, t_mal, t_rss, _ = lesen("text")
 l_map, l_mal, l_rss, _ = lesen("leer")
+f_map, f_mal, f_rss, _ = lesen("fenster")
 p_aufl = {p: lesen(f"programm_{p}")[1] for p in (96, 120, 144)}
 t_aufl = {p: lesen(f"text_{p}")[1] for p in (96, 120, 144)}
 print(f"\nStart-up under Xvfb, {runs} runs each after warm-up (wall time from exec), "
@@ -116,11 +122,13 @@ print(zeile("text floor mapped", t_map, "ms"))
 print(zeile("text floor mapped and painted", t_mal, "ms"))
 print(zeile("text floor painted, 96 ppi", t_aufl[96], "ms"))
 print(zeile("text floor painted, 144 ppi", t_aufl[144], "ms"))
+print(zeile("same-window floor mapped and painted", f_mal, "ms"))
 print(zeile("empty window mapped", l_map, "ms"))
 print(zeile("empty window mapped and painted", l_mal, "ms"))
 print("Peak resident memory at 120 ppi (wait4 ru_maxrss, as /usr/bin/time -v):")
 print(zeile("quelvo-brisalo", [r / 1024 for r in p_rss], "MiB"))
 print(zeile("text floor", [r / 1024 for r in t_rss], "MiB"))
+print(zeile("same-window floor", [r / 1024 for r in f_rss], "MiB"))
 print(zeile("empty window", [r / 1024 for r in l_rss], "MiB"))
 for name, wer in (("programm", "quelvo-brisalo"), ("text", "text floor")):
     with open(f"{arbeit}/{name}.time") as f:
@@ -135,13 +143,21 @@ print("Ratios of medians (fastest runs beside them), program against the text fl
 zeit = {}
 for p in (120, 96, 144):
     zeit[p], schnell = verhaeltnis(p_aufl[p], t_aufl[p])
-    ziel = "goal <= 1.10" if p == 120 else "goal: within 1.05 x of the 120-ppi ratio"
+    ziel = "goal <= 1.15" if p == 120 else "goal: within 1.05 x of the 120-ppi ratio"
     print(f"  start-up (painted) program / text floor, {p:>3} ppi: {zeit[p]:.2f}  ({ziel})"
           f"   fastest runs: {schnell:.2f}")
 for p in (96, 144):
     print(f"  {p:>3}-ppi ratio / 120-ppi ratio: {zeit[p] / zeit[120]:.3f}  (goal 0.952..1.05)")
 print(f"  peak RSS program / text floor, 120 ppi: {st.median(p_rss) / st.median(t_rss):.3f}"
-      "  (goal <= 1.06)")
+      "  (goal <= 1.08)")
+print("Against the same-window floor, 120 ppi (what is above it is ours):")
+fenster_zeit, fenster_schnell = verhaeltnis(p_mal, f_mal)
+print(f"  start-up (painted) program / same-window floor: {fenster_zeit:.3f}  (goal <= 1.03)"
+      f"   fastest runs: {fenster_schnell:.3f}")
+print(f"  peak RSS program / same-window floor: {st.median(p_rss) / st.median(f_rss):.3f}"
+      "  (goal <= 1.03)")
+print(f"  start-up (painted) same-window floor / text floor: "
+      f"{st.median(f_mal) / st.median(t_mal):.3f}")
 try:
     v_aufl = {p: lesen(f"vorher_{p}") for p in (96, 120, 144)}
 except FileNotFoundError:

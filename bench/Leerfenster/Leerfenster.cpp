@@ -4,7 +4,12 @@
 // any window with text costs. With --text: the same window with one line of text in the
 // program's font, set up as the program sets it up (Liberation Sans standing in for
 // "MS Sans Serif" as the application font, the window font sized for the screen's ppi,
-// Qt's own scaling off), the floor the program's start-up is measured against.
+// Qt's own scaling off), the floor the program's start-up is measured against. With
+// --fenster: the agreement window's own widgets and texts, built by uic from its layout
+// in a plain Qt window, in the program's font, without pictures, icon, translation or
+// our platform layer: what is above this floor is ours.
+#include "ui_Startformular.h"
+
 #include "Anordnung/Schrift.h"
 #include "Anordnung/Skalierung.h"
 
@@ -21,7 +26,8 @@
 constexpr int schrifthoehe = 14;
 
 int main(int argc, char* argv[]) {
-    const bool mitText = argc > 1 && std::strcmp(argv[1], "--text") == 0;
+    const bool mitFenster = argc > 1 && std::strcmp(argv[1], "--fenster") == 0;
+    const bool mitText = mitFenster || (argc > 1 && std::strcmp(argv[1], "--text") == 0);
     if (mitText) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
@@ -37,8 +43,16 @@ int main(int argc, char* argv[]) {
         const int ppi = static_cast<int>(std::lround(fenster.screen()->logicalDotsPerInchY()));
         schrift.setPixelSize(schrifthoeheFuerPpi(schrifthoehe, ppi));
         fenster.setFont(schrift);
-        auto* zeile = new QLabel(QStringLiteral("Stimmen Sie dieser Vereinbarung zu ?"), &fenster);
-        zeile->move(9, 247);
+        if (mitFenster) {
+            Ui::frmStart entwurf;
+            entwurf.setupUi(&fenster);
+            fenster.setWindowTitle(QStringLiteral("Leerfenster"));
+            fenster.setFont(schrift);
+        } else {
+            auto* zeile =
+                new QLabel(QStringLiteral("Stimmen Sie dieser Vereinbarung zu ?"), &fenster);
+            zeile->move(9, 247);
+        }
     }
     fenster.show();
     return app.exec();
