@@ -6,6 +6,8 @@
 #include "Plattform/Anwendung.h"
 #include "Startformular/Startformular.h"
 
+#include "Programmdaten.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     try {
         Anwendung anwendung(argc > 0 ? argv[0] : nullptr);
         geschuetzt([&] {
-            anwendung.setTitel(QStringLiteral("Quelvo-Brisalo"));
+            anwendung.setTitel(QStringLiteral(QB_TITEL));
             QApplication::setWindowIcon(programmsymbol());
             anwendung.createForm(frmStart);
             anwendung.run();

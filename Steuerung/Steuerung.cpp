@@ -3,11 +3,13 @@
 #include "Formular/Formular.h"
 #include "Steuerung/Rechnerfenster.h"
 
+#include "Programmdaten.h"
+
 // Only creating the window can fail, and then neither exists yet; what follows
 // are Qt setters, which report nothing by exception.
 Steuerung::Steuerung() : formular(erzeugeRechnerfenster()) {
     formular->setSteuerung(this);
-    formular->setTitel(QStringLiteral("QUELVO Brisalo"));
+    formular->setTitel(QStringLiteral(QB_RECHNER_TITEL));
     formular->setPosition(200, 250);
     formular->anzeigen();
 }

@@ -28,7 +28,8 @@ programm=$build/Programm/quelvo-brisalo
 leer=$build/bench/Leerfenster/leerfenster
 uhr=$build/bench/Startuhr/startuhr
 klick=$build/bench/Klickzeit/klickzeit
-titel_programm="QUELVO Brisalo V2.0"
+. "$build/programmdaten.sh"
+titel_programm=$startfenster_titel
 titel_leer="Leerfenster"
 vorher=${VORHER:-}
 

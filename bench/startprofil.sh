@@ -18,6 +18,7 @@ programm=$build/Programm/quelvo-brisalo
 leer=$build/bench/Leerfenster/leerfenster
 uhr=$build/bench/Startuhr/startuhr
 ziel=$build/startprofil
+. "$build/programmdaten.sh"
 
 for f in "$programm" "$leer" "$uhr"; do
     [ -x "$f" ] || { echo "startprofil.sh: $f missing; build first" >&2; exit 2; }
@@ -44,7 +45,7 @@ profil() { # <output> <title> <program> [args]: callgrind up to the close reques
 printf '%-5s %16s %16s %7s\n' ppi quelvo-brisalo "text floor" ratio
 for p in 96 120 144; do
     echo "Xft.dpi: $p" | xrdb -merge
-    a=$(profil "$ziel/programm_$p.cg" "QUELVO Brisalo V2.0" "$programm")
+    a=$(profil "$ziel/programm_$p.cg" "$startfenster_titel" "$programm")
     b=$(profil "$ziel/text_$p.cg" "Leerfenster" "$leer" --text)
     printf '%-5s %16s %16s %7s\n' "$p" "$a" "$b" "$(python3 -c "print(f'{$a / $b:.3f}')")"
 done

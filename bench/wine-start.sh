@@ -13,6 +13,7 @@ set -euo pipefail
 uhr=$1/bench/Startuhr/startuhr
 programm=$2/quelvo-brisalo.exe
 leer=$2/bench/Leerfenster/leerfenster.exe
+. "$2/programmdaten.sh"
 runs=${RUNS:-15}
 for f in "$uhr" "$programm" "$leer"; do
     [ -e "$f" ] || { echo "wine-start.sh: $f missing; build first" >&2; exit 2; }
@@ -44,7 +45,7 @@ echo "Warm-up, then $runs runs each, interleaved"
 for ((i = -2; i < runs; i++)); do
     ziel=/dev/null
     ((i >= 0)) && ziel=
-    messen "QUELVO Brisalo V2.0" "$programm" >>"${ziel:-$arbeit/programm}"
+    messen "$startfenster_titel" "$programm" >>"${ziel:-$arbeit/programm}"
     messen "Leerfenster" "$leer" --text >>"${ziel:-$arbeit/text}"
     messen "Leerfenster" "$leer" >>"${ziel:-$arbeit/leer}"
 done

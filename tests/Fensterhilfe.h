@@ -10,6 +10,8 @@
 #include "Anordnung/Skalierung.h"
 #include "Plattform/Anwendung.h"
 
+#include "Programmdaten.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -227,7 +229,7 @@ template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltB
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \
         Anwendung anwendung(argv[0]);                                                              \
-        anwendung.setTitel(QStringLiteral("Quelvo-Brisalo"));                                      \
+        anwendung.setTitel(QStringLiteral(QB_TITEL));                                              \
         Testklasse test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

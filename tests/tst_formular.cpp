@@ -111,7 +111,7 @@ private slots:
     void fensterUndSchriften() {
         const bool klein = ppi() == 96;
         const QSize entworfen = Entwurf<Ui::frm>().groesse();
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("QUELVO Brisalo"));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral(QB_RECHNER_TITEL));
         QCOMPARE(fenster->size(), nachPpi(entworfen));
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
         QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
@@ -248,7 +248,7 @@ private slots:
         klickeBerechnen();
         QCOMPARE(faenger.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
         for (const Meldung& m : faenger.meldungen) {
-            QCOMPARE(m.titel, QStringLiteral("Quelvo-Brisalo"));
+            QCOMPARE(m.titel, QStringLiteral(QB_TITEL));
             QCOMPARE(m.format, Qt::PlainText);
         }
         QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);

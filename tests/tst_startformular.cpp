@@ -98,7 +98,7 @@ private slots:
 
     void fensterUndSchriften() {
         const bool klein = ppi() == 96;
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("QUELVO Brisalo V2.0"));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral(QB_STARTFENSTER_TITEL));
         const QSize entworfen = Entwurf<Ui::frmStart>().groesse();
         QCOMPARE(fenster->size(), nachPpi(entworfen));
         QCOMPARE(fenster->minimumSize(), fenster->maximumSize());

@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(fenster.size(), 1);
         Tfrm* f = fenster.first();
         QCOMPARE(f->parent(), nullptr);
-        QCOMPARE(f->windowTitle(), QStringLiteral("QUELVO Brisalo"));
+        QCOMPARE(f->windowTitle(), QStringLiteral(QB_RECHNER_TITEL));
         QCOMPARE(f->pos(), QPoint(200, 250));
         QVERIFY(f->isVisible());
         QVERIFY(!f->isModal());

@@ -2,6 +2,8 @@
 
 #include "Plattform/Anwendung.h"
 
+#include "Programmdaten.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>

@@ -20,10 +20,12 @@ import subprocess
 import sys
 import tempfile
 
+import programmdaten
 from xsitzung import Fehlschlag, beende_dienst, melde, warte
 
-TITEL = "QUELVO Brisalo V2.0"
-APP_ID = "de.quelvo.brisalo"
+# The agreement window's caption and the app id, from the build of the program under
+# test (main() sets them).
+TITEL = APP_ID = None
 
 # name: (variables beside WAYLAND_DISPLAY, whether the program must run on X)
 FAELLE = {
@@ -126,6 +128,9 @@ def main():
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True, help="directory for logs")
     args = p.parse_args()
+    global TITEL, APP_ID
+    daten = programmdaten.lade(args.programm)
+    TITEL, APP_ID = daten["startfenster_titel"], daten["app_id"]
     for werkzeug in ("weston", "Xwayland", "xwininfo"):
         if not shutil.which(werkzeug):
             melde(f"{werkzeug} fehlt: scripts/install-deps installiert es")

@@ -8,7 +8,7 @@ cancelled, and change nothing; once it has ended, a silent uninstall; and then
 nothing of it left in the user's files or in the registry.
 
     installation.py --setup EXE --helfer DIR --vorlage PREFIX --ausgabe DIR
-                    --version X.Y.Z --hersteller NAME
+                    --version X.Y.Z --hersteller NAME --produkt NAME
 """
 
 import argparse
@@ -26,13 +26,20 @@ import szenarien as sz
 from programmlauf import Programmlauf
 from xsitzung import Fehlschlag, melde
 
-PRODUKT = "Quelvo-Brisalo"
 UNINSTALL = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
-EINTRAG = UNINSTALL + "\\" + PRODUKT
-# Below the user's profile folder.
-PROGRAMMORDNER = ["AppData", "Local", "Programs", PRODUKT]
-VERKNUEPFUNG = ["AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
-                PRODUKT + ".lnk"]
+# Named after the product (--produkt), set by main(): the Apps & Features entry, and below
+# the user's profile folder the program's folder and its Start-menu shortcut.
+PRODUKT = EINTRAG = PROGRAMMORDNER = VERKNUEPFUNG = None
+
+
+def benenne(produkt):
+    global PRODUKT, EINTRAG, PROGRAMMORDNER, VERKNUEPFUNG
+    PRODUKT = produkt
+    EINTRAG = UNINSTALL + "\\" + produkt
+    PROGRAMMORDNER = ["AppData", "Local", "Programs", produkt]
+    VERKNUEPFUNG = ["AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                    produkt + ".lnk"]
+
 PPI = 120
 # The exit code of an installer or uninstaller that found the program running.
 LAEUFT = 3
@@ -232,7 +239,9 @@ def main():
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
     p.add_argument("--version", required=True, help="the version the entry must name")
     p.add_argument("--hersteller", required=True, help="the publisher the entry must name")
+    p.add_argument("--produkt", required=True, help="the product name, the application's title")
     args = p.parse_args()
+    benenne(args.produkt)
     args.setup = os.path.abspath(args.setup)
     os.makedirs(args.ausgabe, exist_ok=True)
 

@@ -9,7 +9,8 @@
 
   programmdatei.py --programm quelvo-brisalo.exe --objdump <objdump> --nm <nm>
                    --bau <build dir> --quelle <source dir> --version <x.y.z>
-                   --hersteller <publisher> --symbole <number of icon sizes>
+                   --hersteller <publisher> --titel <product name>
+                   --symbole <number of icon sizes>
 """
 
 import argparse
@@ -62,7 +63,7 @@ def utf16(text):
 
 def main():
     a = argparse.ArgumentParser()
-    for name in ("programm", "objdump", "nm", "bau", "quelle", "version", "hersteller"):
+    for name in ("programm", "objdump", "nm", "bau", "quelle", "version", "hersteller", "titel"):
         a.add_argument(f"--{name}", required=True)
     a.add_argument("--symbole", type=int, required=True)
     args = a.parse_args()
@@ -97,7 +98,7 @@ def main():
         fehlschlaege += fehler(f"Versionsressource fehlt oder nicht deutsch: {typen.get(RT_VERSION)}")
     if (1, DEUTSCH) not in typen.get(RT_MANIFEST, []):
         fehlschlaege += fehler(f"Manifest 1 fehlt: {typen.get(RT_MANIFEST)}")
-    for schluessel, wert in (("CompanyName", args.hersteller), ("ProductName", "Quelvo-Brisalo"),
+    for schluessel, wert in (("CompanyName", args.hersteller), ("ProductName", args.titel),
                              ("ProductVersion", args.version), ("FileVersion", args.version)):
         if utf16(schluessel) + b"\0\0" not in inhalt or utf16(wert) not in inhalt:
             fehlschlaege += fehler(f"Version: {schluessel} = {wert} fehlt")
