@@ -132,9 +132,10 @@ private:
 class Fehlermeldung : public QMessageBox {
 public:
     Fehlermeldung(const QString& titel, const QString& text, QWidget* eltern)
-        : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern,
-                      Qt::MSWindowsFixedSizeDialogHint),
+        : QMessageBox(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern),
           text_(new Meldungstext(text, this)) {
+        // QMessageBox drops this hint for a box with an icon: a fixed dialog frame.
+        setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
         // A typed text such as <b>5</b> is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);

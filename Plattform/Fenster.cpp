@@ -41,9 +41,11 @@ int platzRechts(const QWidget* fenster, const QLabel* label) {
 
 } // namespace
 
+// A fixed dialog frame: on Windows the thin one without a sizing border.
 Fenster::Fenster()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {}
 
 void Fenster::richteEin(const std::vector<Handler>& handler) {
     skaliere();

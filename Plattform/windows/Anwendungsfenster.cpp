@@ -23,7 +23,6 @@ bool nativ() {
     return QGuiApplication::platformName() == u"windows";
 }
 
-constexpr wchar_t fensterklasse[] = L"QuelvoBrisaloAnwendung";
 // Posted to itself when the entry was activated: the window last active takes over.
 constexpr UINT weitergeben = WM_APP + 1;
 
@@ -60,82 +59,91 @@ void gibAktivierungWeiter(HWND eintrag) {
     }
 }
 
-LRESULT CALLBACK fensterprozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
-    switch (nachricht) {
-    case WM_ACTIVATE:
-        if (LOWORD(w) != WA_INACTIVE && !IsIconic(fenster)) {
-            PostMessageW(fenster, weitergeben, 0, 0);
-        }
-        break;
-    case weitergeben:
-        gibAktivierungWeiter(fenster);
-        return 0;
-    case WM_SYSCOMMAND:
-        // The forms go with the entry: hidden while it is minimised, back when it
-        // is restored.
-        switch (w & 0xFFF0) {
-        case SC_MINIMIZE:
-            ShowOwnedPopups(fenster, FALSE);
-            ShowWindow(fenster, SW_MINIMIZE);
-            return 0;
-        case SC_RESTORE:
-            if (IsIconic(fenster)) {
-                ShowWindow(fenster, SW_RESTORE);
-                ShowOwnedPopups(fenster, TRUE);
-                gibAktivierungWeiter(fenster);
-                return 0;
-            }
-            break;
-        default:
-            break;
-        }
-        break;
-    case WM_CLOSE:
-        // "Fenster schließen" on the entry closes the main window, which ends the
-        // program; the entry itself goes with the application.
-        if (QWidget* haupt = Anwendung::instanz().hauptfenster()) {
-            haupt->close();
-        }
-        return 0;
-    default:
-        break;
+// The application's own window. A window of Qt's, so that Qt itself makes it the
+// owner of the forms (their transient parent) each time one shows.
+class Eintrag : public QWindow {
+public:
+    Eintrag() {
+        setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+        // Off every screen, so that nothing of it is seen (nor mapped by an X server
+        // under Wine), and as small as a window gets.
+        const int ausserhalb = GetSystemMetrics(SM_XVIRTUALSCREEN) - 32000;
+        setGeometry(ausserhalb, ausserhalb, 1, 1);
+        create();
+        hwnd_ = reinterpret_cast<HWND>(winId());
+        // How tools tell it from the message boxes, which have its title too.
+        SetPropW(hwnd_, L"QuelvoBrisalo.Eintrag", reinterpret_cast<HANDLE>(1));
+        // Shown without ShowWindow: the first ShowWindow of a process takes the show
+        // state the process was started with, which belongs to the main window.
+        SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
-    return DefWindowProcW(fenster, nachricht, w, l);
-}
 
-HWND legeAn() {
-    const HINSTANCE modul = GetModuleHandleW(nullptr);
-    WNDCLASSEXW klasse{};
-    klasse.cbSize = sizeof(klasse);
-    klasse.lpfnWndProc = fensterprozedur;
-    klasse.hInstance = modul;
-    // The program's icon, where the program file has one (test programs do not).
-    klasse.hIcon =
-        static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    klasse.hIconSm = static_cast<HICON>(LoadImageW(modul, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), 0));
-    klasse.lpszClassName = fensterklasse;
-    RegisterClassExW(&klasse);
-    // Visible but of no size, in the middle of the screen: it has the task-bar entry
-    // and nothing of it is seen.
-    HWND fenster =
-        CreateWindowExW(0, fensterklasse, L"",
-                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                        nullptr, nullptr, modul, nullptr);
-    // Shown without ShowWindow: the first ShowWindow of a process takes the show state
-    // the process was started with, which belongs to the main window.
-    SetWindowPos(fenster, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    return fenster;
-}
+    ~Eintrag() override { RemovePropW(hwnd_, L"QuelvoBrisalo.Eintrag"); }
+
+    HWND hwnd() const { return hwnd_; }
+
+protected:
+    bool nativeEvent(const QByteArray& art, void* nachricht, qintptr* ergebnis) override {
+        const auto* msg = static_cast<const MSG*>(nachricht);
+        // Not before create() has returned: winId() would create it again.
+        if (art != "windows_generic_MSG" || hwnd_ == nullptr || msg->hwnd != hwnd_) {
+            return false;
+        }
+        switch (msg->message) {
+        case WM_ACTIVATE:
+            if (LOWORD(msg->wParam) != WA_INACTIVE && !IsIconic(hwnd())) {
+                PostMessageW(hwnd(), weitergeben, 0, 0);
+            }
+            return false;
+        case weitergeben:
+            gibAktivierungWeiter(hwnd());
+            *ergebnis = 0;
+            return true;
+        case WM_SYSCOMMAND:
+            // The forms go with the entry: hidden while it is minimised, back when it
+            // is restored.
+            switch (msg->wParam & 0xFFF0) {
+            case SC_MINIMIZE:
+                ShowOwnedPopups(hwnd(), FALSE);
+                ShowWindow(hwnd(), SW_MINIMIZE);
+                *ergebnis = 0;
+                return true;
+            case SC_RESTORE:
+                if (IsIconic(hwnd())) {
+                    ShowWindow(hwnd(), SW_RESTORE);
+                    ShowOwnedPopups(hwnd(), TRUE);
+                    gibAktivierungWeiter(hwnd());
+                    *ergebnis = 0;
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+            }
+        case WM_CLOSE:
+            // "Fenster schließen" on the entry closes the main window, which ends the
+            // program; the entry itself goes with the application.
+            if (QWidget* haupt = Anwendung::instanz().hauptfenster()) {
+                haupt->close();
+            }
+            *ergebnis = 0;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    HWND hwnd_ = nullptr;
+};
 
 } // namespace
 
 struct Anwendungsfenster::Daten {
-    HWND fenster = nullptr;
+    std::unique_ptr<Eintrag> eintrag;
     QMetaObject::Connection aktivierung;
 };
 
@@ -143,22 +151,19 @@ Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
     // The task bar groups and pins the program by this id, the Start-menu shortcut's.
     SetCurrentProcessExplicitAppUserModelID(QStringLiteral(QB_APP_ID).toStdWString().c_str());
     if (nativ()) {
-        d_->fenster = legeAn();
+        d_->eintrag = std::make_unique<Eintrag>();
     }
-    d_->aktivierung =
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [](QWindow* fenster) {
-            if (fenster != nullptr) {
-                zuletztAktiv() = fenster;
-            }
-        });
+    d_->aktivierung = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                       [eintrag = d_->eintrag.get()](QWindow* f) {
+                                           if (f != nullptr && f != eintrag) {
+                                               zuletztAktiv() = f;
+                                           }
+                                       });
     aktuellesFenster = this;
 }
 
 Anwendungsfenster::~Anwendungsfenster() {
     QObject::disconnect(d_->aktivierung);
-    if (d_->fenster != nullptr) {
-        DestroyWindow(d_->fenster);
-    }
     aktuellesFenster = nullptr;
 }
 
@@ -167,21 +172,30 @@ Anwendungsfenster* Anwendungsfenster::aktuelles() {
 }
 
 void Anwendungsfenster::setTitel(const QString& titel) {
-    if (d_->fenster == nullptr) {
-        return;
+    if (d_->eintrag) {
+        d_->eintrag->setTitle(titel);
     }
-    SetWindowTextW(d_->fenster, reinterpret_cast<const wchar_t*>(titel.utf16()));
 }
 
 void Anwendungsfenster::richteEin(QWidget* fenster) {
-    if (d_->fenster == nullptr) {
+    if (!d_->eintrag) {
         return;
     }
     const auto eigenes = reinterpret_cast<HWND>(fenster->winId());
-    if (GetWindow(eigenes, GW_OWNER) == nullptr) {
-        SetWindowLongPtrW(eigenes, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(d_->fenster));
+    if (fenster->windowHandle()->transientParent() == nullptr) {
+        fenster->windowHandle()->setTransientParent(d_->eintrag.get());
     }
-    // A fixed dialog frame: moving and closing, nothing else.
+    // A fixed dialog frame: no sizing border, no minimise or maximise box (Qt gives
+    // a message box with an icon a sizing border whatever its flags say), and a
+    // system menu that moves and closes, nothing else.
+    const LONG_PTR stil = GetWindowLongPtrW(eigenes, GWL_STYLE);
+    const LONG_PTR fest =
+        (stil & ~LONG_PTR(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) | WS_DLGFRAME;
+    if (fest != stil) {
+        SetWindowLongPtrW(eigenes, GWL_STYLE, fest);
+        SetWindowPos(eigenes, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     const HMENU menue = GetSystemMenu(eigenes, FALSE);
     for (const UINT befehl : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
         DeleteMenu(menue, befehl, MF_BYCOMMAND);
@@ -211,7 +225,7 @@ void Anwendungsfenster::stelleAufEntwurfsplatz(QWidget* fenster) {
 }
 
 void Anwendungsfenster::zeigeMinimiert(QWidget* hauptfenster) {
-    if (d_->fenster == nullptr) {
+    if (!d_->eintrag) {
         hauptfenster->showMinimized();
         return;
     }
@@ -220,6 +234,6 @@ void Anwendungsfenster::zeigeMinimiert(QWidget* hauptfenster) {
     hauptfenster->setAttribute(Qt::WA_ShowWithoutActivating);
     hauptfenster->show();
     hauptfenster->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    ShowOwnedPopups(d_->fenster, FALSE);
-    ShowWindow(d_->fenster, SW_SHOWMINNOACTIVE);
+    ShowOwnedPopups(d_->eintrag->hwnd(), FALSE);
+    ShowWindow(d_->eintrag->hwnd(), SW_SHOWMINNOACTIVE);
 }

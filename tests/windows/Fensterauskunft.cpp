@@ -6,10 +6,11 @@
 //
 // One line per window:
 //   fenster=0x… aussen=L,T,R,B innen=X,Y,B,H gezoomt=0|1 ikonisch=0|1 sichtbar=0|1
-//   vorn=0|1 taskleiste=0|1 ppi=N klasse=NAME stil=0x… normal=L,T,R,B
+//   vorn=0|1 taskleiste=0|1 ppi=N klasse=NAME eintrag=0|1 stil=0x… normal=L,T,R,B
 //   menue=EINTRAG|… titel=TITEL besitzer=TITEL
 // aussen: GetWindowRect; innen: the client area's top-left on screen and its size;
 // normal: the rectangle it has when restored (GetWindowPlacement); stil: GWL_STYLE;
+// eintrag: it is the program's own window that holds its task-bar entry;
 // menue: its system menu's commands, without accelerators and key names (- when
 // Windows gives none);
 // vorn: it is the foreground window; taskleiste: Windows gives it a taskbar button
@@ -54,7 +55,10 @@ std::string systemmenue(HWND fenster) {
                 ohne += *z;
             }
         }
-        eintraege += (eintraege.empty() ? "" : "|") + utf8(ohne.c_str());
+        if (!eintraege.empty()) {
+            eintraege += '|';
+        }
+        eintraege += utf8(ohne.c_str());
     }
     return eintraege.empty() ? "-" : eintraege;
 }
@@ -89,18 +93,19 @@ void beschreibe(HWND fenster) {
     platz.length = sizeof(platz);
     GetWindowPlacement(fenster, &platz);
     const RECT& normal = platz.rcNormalPosition;
-    std::printf("fenster=0x%llx aussen=%ld,%ld,%ld,%ld innen=%ld,%ld,%ld,%ld gezoomt=%d "
-                "ikonisch=%d sichtbar=%d vorn=%d taskleiste=%d ppi=%u klasse=%s stil=0x%08lx "
-                "normal=%ld,%ld,%ld,%ld menue=%s titel=%s besitzer=%s\n",
-                static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(fenster)), aussen.left,
-                aussen.top, aussen.right, aussen.bottom, ecke.x, ecke.y, innen.right - innen.left,
-                innen.bottom - innen.top, IsZoomed(fenster) ? 1 : 0, IsIconic(fenster) ? 1 : 0,
-                IsWindowVisible(fenster) ? 1 : 0, GetForegroundWindow() == fenster ? 1 : 0,
-                hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster),
-                utf8(klasse).c_str(),
-                static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)), normal.left,
-                normal.top, normal.right, normal.bottom, systemmenue(fenster).c_str(),
-                utf8(titel).c_str(), utf8(besitzer).c_str());
+    std::printf(
+        "fenster=0x%llx aussen=%ld,%ld,%ld,%ld innen=%ld,%ld,%ld,%ld gezoomt=%d "
+        "ikonisch=%d sichtbar=%d vorn=%d taskleiste=%d ppi=%u klasse=%s eintrag=%d stil=0x%08lx "
+        "normal=%ld,%ld,%ld,%ld menue=%s titel=%s besitzer=%s\n",
+        static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(fenster)), aussen.left,
+        aussen.top, aussen.right, aussen.bottom, ecke.x, ecke.y, innen.right - innen.left,
+        innen.bottom - innen.top, IsZoomed(fenster) ? 1 : 0, IsIconic(fenster) ? 1 : 0,
+        IsWindowVisible(fenster) ? 1 : 0, GetForegroundWindow() == fenster ? 1 : 0,
+        hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster), utf8(klasse).c_str(),
+        GetPropW(fenster, L"QuelvoBrisalo.Eintrag") != nullptr ? 1 : 0,
+        static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)), normal.left, normal.top,
+        normal.right, normal.bottom, systemmenue(fenster).c_str(), utf8(titel).c_str(),
+        utf8(besitzer).c_str());
 }
 
 BOOL CALLBACK pruefe(HWND fenster, LPARAM daten) {

@@ -1,9 +1,9 @@
-// fensterbefehl BEFEHL NAME: gives the top-level windows of that window class, or
-// else of that title, a command of their system menu, as the task bar and the
-// title bar give it: wiederherstellen (SC_RESTORE), minimieren (SC_MINIMIZE),
-// schliessen (SC_CLOSE); aktivieren brings the window to the front, as a click on
-// a task-bar entry whose window is not minimised does. Exit code 1 when there is
-// no such window, 2 on a wrong call.
+// fensterbefehl BEFEHL NAME: gives the top-level windows of that title, or with NAME
+// --eintrag the program's own window that holds its task-bar entry, a command of
+// their system menu, as the task bar and the title bar give it: wiederherstellen (SC_RESTORE),
+// minimieren (SC_MINIMIZE), schliessen (SC_CLOSE); aktivieren brings the window to the front, as a
+// click on a task-bar entry whose window is not minimised does. Exit code 1 when there is no such
+// window, 2 on a wrong call.
 #include <windows.h>
 
 #include <cstdio>
@@ -19,11 +19,12 @@ struct Auftrag {
 
 BOOL CALLBACK gib(HWND fenster, LPARAM daten) {
     auto* auftrag = reinterpret_cast<Auftrag*>(daten);
-    wchar_t klasse[256] = {};
     wchar_t titel[256] = {};
-    GetClassNameW(fenster, klasse, 256);
     GetWindowTextW(fenster, titel, 256);
-    if (std::wcscmp(klasse, auftrag->name) != 0 && std::wcscmp(titel, auftrag->name) != 0) {
+    const bool gemeint = std::wcscmp(auftrag->name, L"--eintrag") == 0
+                             ? GetPropW(fenster, L"QuelvoBrisalo.Eintrag") != nullptr
+                             : std::wcscmp(titel, auftrag->name) == 0;
+    if (!gemeint) {
         return TRUE;
     }
     if (auftrag->befehl == 0) {
@@ -54,7 +55,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (befehl == nullptr) {
         std::fputs("Aufruf: fensterbefehl wiederherstellen|minimieren|schliessen|aktivieren "
-                   "KLASSE|TITEL\n",
+                   "TITEL|--eintrag\n",
                    stderr);
         return 2;
     }

@@ -55,8 +55,9 @@ def bereite_vorlage(vorlage, umgebung):
 class Windowsfenster:
     """A top-level window as Windows has it: aussen its rectangle (GetWindowRect, as
     left, top, right, bottom), innen its client area (left, top on screen, width,
-    height), normal its rectangle when restored (GetWindowPlacement), stil its
-    GWL_STYLE, menue its system menu's commands (None when Windows gives none)."""
+    height), normal its rectangle when restored (GetWindowPlacement), anwendung whether
+    it is the program's own window that holds its task-bar entry, stil its GWL_STYLE,
+    menue its system menu's commands (None when Windows gives none)."""
     aussen: tuple
     innen: tuple
     gezoomt: bool
@@ -66,6 +67,7 @@ class Windowsfenster:
     taskleiste: bool
     ppi: int
     klasse: str
+    anwendung: bool
     stil: int
     normal: tuple
     menue: tuple
@@ -79,15 +81,6 @@ class Windowsfenster:
     @property
     def groesse(self):
         return self.innen[2:]
-
-    @property
-    def anwendung(self):
-        """The application's own window, which holds the task-bar entry."""
-        return self.klasse == ANWENDUNGSKLASSE
-
-
-# The window class of the program's task-bar entry (Plattform/windows).
-ANWENDUNGSKLASSE = "QuelvoBrisaloAnwendung"
 
 
 def lies_auskunft(text):
@@ -106,7 +99,8 @@ def lies_auskunft(text):
             zahlen["aussen"], zahlen["innen"],
             *(werte[k] == "1" for k in ("gezoomt", "ikonisch", "sichtbar", "vorn",
                                         "taskleiste")),
-            int(werte["ppi"]), werte["klasse"], int(werte["stil"], 16), zahlen["normal"],
+            int(werte["ppi"]), werte["klasse"], werte["eintrag"] == "1", int(werte["stil"], 16),
+            zahlen["normal"],
             None if menue == "-" else tuple(menue.split("|")), titel, besitzer))
     return fenster
 
@@ -123,12 +117,19 @@ class Weinpraefix:
                          **({"LC_ALL": gebietsschema} if gebietsschema else {})}
         self._basis = umgebung
 
-    def lege_an(self, ppi):
+    def lege_an(self, ppi, schreibtisch=None):
+        """schreibtisch: "BxH" runs every program of the prefix on Wine's own desktop of
+        that size, one X window in which Wine manages the windows as Windows does."""
         bereite_vorlage(self.vorlage, self._basis)
         self.entferne()
         subprocess.run(["cp", "-a", self.vorlage, self.pfad], check=True, timeout=300)
         self.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                   "/t", "REG_DWORD", "/d", str(ppi), "/f")
+        if schreibtisch:
+            self.wine("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop",
+                      "/d", "Default", "/f")
+            self.wine("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default",
+                      "/d", schreibtisch, "/f")
         # A Wine session takes the resolution as it starts: this one ends, and the
         # scenario's first program starts the next.
         self.warte_auf_server()

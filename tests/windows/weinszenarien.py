@@ -18,7 +18,7 @@ import traceback
 
 # First: these make the Linux harness (tests/e2e) importable.
 from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung
-from weinpraefix import ANWENDUNGSKLASSE, Weinpraefix
+from weinpraefix import Weinpraefix
 
 import szenarien as sz
 from xsitzung import Fehlschlag, melde
@@ -36,6 +36,9 @@ MELDUNGEN = [
 GEBIETSSCHEMA = "de_DE.UTF-8"
 MIT_KOMMA = [("10,5", "5", "26"), ("10.5", "5", None)]
 MIT_PUNKT = [("10.5", "5", "26"), ("10,5", "5", None)]
+
+# How fensterbefehl names the program's own window that holds its task-bar entry.
+EINTRAG = "--eintrag"
 
 # ctest's code for a test that could not run here (SKIP_RETURN_CODE).
 UEBERSPRUNGEN = 77
@@ -143,40 +146,50 @@ def pruefe_entwurfsplatz(s, titel, position, entwurfsgroesse):
     return w
 
 
+def schreibtischfenster(s):
+    """The X window of Wine's own desktop; its client area is the Windows screen."""
+    return s.x.warte("Wines eigener Schreibtisch", lambda: (
+        next((f for f in s.x.sichtbare() if "Wine" in f.titel), None), s.bildschirm()), frist=60)
+
+
 def szenario_startzustand_3(s):
     """Started as a shortcut set to "Maximiert" starts it: the agreement window fills the
     work area in the window colour, its components at their places from the top-left;
-    restored, it has its designed place and size."""
-    start = s.starte_und_warte()
-    with s.schritt("Zustimmungsfenster maximiert über die Arbeitsfläche, vorn"):
-        w = pruefe_windowsfenster(s, sz.START_TITEL, gezoomt=True, ikonisch=False, vorn=True)
-        zustand = s.x.eigenschaft(start, "_NET_WM_STATE")
-        if "_NET_WM_STATE_MAXIMIZED_HORZ" not in zustand:
-            raise Fehlschlag(f"für openbox nicht maximiert: {zustand!r}")
+    restored, it has its designed place and size. On Wine's own desktop, which places and
+    maximises windows as Windows does: an X window manager decides that itself, and keeps
+    a window with a fixed frame at its size."""
+    with s.schritt("Programm starten, Zustimmungsfenster maximiert, vorn"):
+        s.lauf.starte()
+        schreibtisch = schreibtischfenster(s)
+        w = pruefe_windowsfenster(s, sz.START_TITEL, gezoomt=True, ikonisch=False, vorn=True,
+                                  sichtbar=True)
         entwurf = s.groesse(sz.START_GROESSE)
-        s.x.warte("Innenfläche größer als entworfen, auch für X", lambda: (
-            all(a > b for a, b in zip(s.windows(sz.START_TITEL)[0].groesse, entwurf)) and
-            (s.aktuell(start).breite, s.aktuell(start).hoehe) ==
-            s.windows(sz.START_TITEL)[0].groesse, (s.windows(sz.START_TITEL), s.aktuell(start))))
-        s.foto("maximiert.png")
+        if not all(a > b for a, b in zip(w.groesse, entwurf)):
+            raise Fehlschlag(f"Innenfläche {w.groesse} nicht größer als entworfen {entwurf}")
+        s.foto("maximiert.png", schreibtisch)
     with s.schritt("neben dem Formular die Fensterfarbe, kein Schwarz"):
-        start = s.aktuell(start)
-        stellen = [sz.START_FREIE_STELLE, (start.breite - 3, start.hoehe - 3),
-                   (start.breite - 3, 3), (3, start.hoehe - 3), (entwurf[0] + 3, entwurf[1] + 3)]
-        farben = pixelfarben(s, start, stellen)
+        x0, y0, breite, hoehe = w.innen
+        stellen = [(x0 + a, y0 + b) for a, b in (
+            sz.START_FREIE_STELLE, (breite - 3, hoehe - 3), (breite - 3, 3), (3, hoehe - 3),
+            (entwurf[0] + 3, entwurf[1] + 3))]
+        farben = pixelfarben(s, schreibtisch, stellen)
         if len(set(farben)) != 1:
             raise Fehlschlag(f"an {stellen}: {farben}; überall Fensterfarbe erwartet")
-    with s.schritt('"Akzeptieren" an seinem Platz oben links'):
-        s.x.klicke_mitte(start, s.g(sz.BTN_START))
-        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
-        s.x.schliessfeld(rechner)
-        s.x.warte("Rechner verborgen", lambda: (not s.mit_titel(sz.RECHNER_TITEL),
-                                                  s.bildschirm()))
+    with s.schritt('"Akzeptieren" an seinem Platz oben links öffnet den Rechner'):
+        knopf = s.g(sz.BTN_START)
+        s.x.klicke(schreibtisch, w.innen[0] + knopf[0] + knopf[2] // 2,
+                   w.innen[1] + knopf[1] + knopf[3] // 2)
+        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True)
+        fensterbefehl(s, "schliessen", sz.RECHNER_TITEL)
+        s.x.warte("Rechner verborgen", lambda: (not s.windows(sz.RECHNER_TITEL),
+                                                  s.windows(sz.RECHNER_TITEL)))
     with s.schritt("wiederhergestellt: an seinem Platz, in seiner Größe"):
         fensterbefehl(s, "wiederherstellen", sz.START_TITEL)
         pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
-        s.foto("wiederhergestellt.png")
-    s.beenden_ueber_knopf(s.aktuell(start))
+        s.foto("wiederhergestellt.png", schreibtisch)
+    with s.schritt("Schließen beendet das Programm"):
+        fensterbefehl(s, "schliessen", sz.START_TITEL)
+        s.lauf.erwarte_ende(frist=60)
 
 
 def szenario_startzustand_7(s):
@@ -186,7 +199,8 @@ def szenario_startzustand_7(s):
     with s.schritt("Programm starten, minimiert"):
         s.lauf.starte()
         s.x.warte("Anwendungsfenster minimiert", lambda: (
-            s.anwendungsfenster().ikonisch, s.praefix.taskleiste()), frist=60)
+            any(f.anwendung and f.ikonisch for f in s.praefix.fenster(sz.MELDUNG_TITEL)),
+            s.praefix.taskleiste()), frist=60)
         w = pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=False)
     with s.schritt("nur der Eintrag in der Taskleiste, nicht aktiviert, Platz behalten"):
         s.pruefe_taskleiste()
@@ -199,7 +213,7 @@ def szenario_startzustand_7(s):
             raise Fehlschlag(f"sichtbar auf dem Bildschirm: {s.bildschirm()}")
         s.pruefe_kein_rechner()
     with s.schritt("über die Taskleiste wiederhergestellt: an seinem Platz, in seiner Größe"):
-        fensterbefehl(s, "wiederherstellen", ANWENDUNGSKLASSE)
+        fensterbefehl(s, "wiederherstellen", EINTRAG)
         start = s.warte_auf_fenster(sz.START_TITEL)
         pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
         pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
@@ -219,11 +233,11 @@ def szenario_taskleiste(s):
             if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
                 raise Fehlschlag(f"{w}")
     with s.schritt("Eintrag minimiert: beide Fenster fort"):
-        fensterbefehl(s, "minimieren", ANWENDUNGSKLASSE)
+        fensterbefehl(s, "minimieren", EINTRAG)
         s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
         s.lauf.pruefe_laeuft("nach dem Minimieren")
     with s.schritt("Eintrag wiederhergestellt: beide Fenster da, der Rechner vorn"):
-        fensterbefehl(s, "wiederherstellen", ANWENDUNGSKLASSE)
+        fensterbefehl(s, "wiederherstellen", EINTRAG)
         rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
         s.warte_auf_fenster(sz.START_TITEL)
         pruefe_windowsfenster(s, sz.RECHNER_TITEL, vorn=True)
@@ -231,10 +245,10 @@ def szenario_taskleiste(s):
         pruefe_entwurfsplatz(s, sz.RECHNER_TITEL, sz.RECHNER_POSITION, sz.RECHNER_GROESSE)
     with s.schritt("Zustimmungsfenster aktiv, dann der Eintrag angeklickt: es bleibt vorn"):
         s.zustimmungsfenster_nach_vorn(start)
-        fensterbefehl(s, "aktivieren", ANWENDUNGSKLASSE)
+        fensterbefehl(s, "aktivieren", EINTRAG)
         pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
     with s.schritt('"Schließen" am Eintrag beendet das Programm'):
-        fensterbefehl(s, "schliessen", ANWENDUNGSKLASSE)
+        fensterbefehl(s, "schliessen", EINTRAG)
         s.lauf.erwarte_ende(frist=60)
 
 
@@ -287,6 +301,9 @@ def zeilen(datei):
         return f.read().splitlines()
 
 
+# The scenarios that run on Wine's own desktop, and its size.
+SCHREIBTISCH = {"startzustand_3": "1280x1024"}
+
 # name: (scenario, show command for the starter, user locale)
 SZENARIEN = {
     "start": (sz.szenario_start, None, None),
@@ -320,7 +337,7 @@ def fuehre_aus(name, args):
         lauf = Weinlauf(sitzung, praefix, args.programm, args.ausgabe, name, anzeige)
         s = WeinSzenario(name, sitzung, lauf, args.ausgabe, praefix)
         with s.schritt(f"eigenes Wine-Präfix mit LogPixels {args.ppi}"):
-            praefix.lege_an(args.ppi)
+            praefix.lege_an(args.ppi, SCHREIBTISCH.get(name))
         funktion(s)
         print(f"[{name}] bestanden", flush=True)
         bestanden = True
