@@ -263,6 +263,7 @@ def main():
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True)
     args = p.parse_args()
+    sz.lade_programmdaten(args.programm)
     ausgabe = os.path.join(args.ausgabe, "barrierefreiheit")
     os.makedirs(ausgabe, exist_ok=True)
 

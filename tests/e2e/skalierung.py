@@ -15,9 +15,9 @@ import subprocess
 import sys
 import traceback
 
+import szenarien as sz
 from programmlauf import Programmlauf
-from szenarien import (RECHNER_GROESSE, RECHNER_POSITION, START_GROESSE, START_POSITION,
-                       ZEILENHOEHE, Szenario)
+from szenarien import ZEILENHOEHE, Szenario
 from xsitzung import Fehlschlag, XSitzung, melde
 
 # name: (ppi of the X server and its Xft.dpi, Xft.dpi set afterwards or None,
@@ -45,8 +45,8 @@ def fenster_und_fotos(s, ausgabe, stamm, zusatzumgebung):
     s.x.werkzeug("xdotool", "mousemove", "0", "0")
     start, rechner = s.annehmen_mit_enter(zusatzumgebung)
     with s.schritt("beide Fenster an ihrem Platz, in der Größe der Auflösung"):
-        s.pruefe_platz(s.aktuell(start), START_POSITION, START_GROESSE)
-        s.pruefe_platz(rechner, RECHNER_POSITION, RECHNER_GROESSE)
+        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
+        s.pruefe_platz(rechner, sz.RECHNER_POSITION, sz.RECHNER_GROESSE)
         fotos = (os.path.join(ausgabe, f"{stamm}-start.png"),
                  os.path.join(ausgabe, f"{stamm}-rechner.png"))
         s.x.bildschirmfoto(fotos[0], start)
@@ -102,6 +102,7 @@ def main():
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
     args = p.parse_args()
+    sz.lade_programmdaten(args.programm)
     ergebnisse = [pruefe_zeile(name, os.path.abspath(args.programm), args.ausgabe, *zeile)
                   for name, zeile in ZEILEN.items()]
     return 0 if all(ergebnisse) else 1

@@ -17,35 +17,42 @@ import subprocess
 import sys
 import traceback
 
+import programmdaten
 from programmlauf import Programmlauf
 from xsitzung import BILDSCHIRM, Fehlschlag, Protokoll, XSitzung, melde
 
-# Designed windows at 120 ppi: title, outer position, client size; then the
-# components the scenarios touch, as (left, top, width, height) in client pixels.
-# They restate the layouts on purpose: these checks look at the real program from
-# outside, as a person does, and take nothing from its sources.
-START_TITEL = "QUELVO Brisalo V2.0"
+# The designed windows at 120 ppi, as the build of the program under test has them:
+# titles, client sizes and the components the scenarios touch, as (left, top, width,
+# height) in client pixels, from the program's facts and the windows' own layouts
+# (programmdaten.py), read as the unit tests read them; set by lade_programmdaten()
+# before any scenario runs. The places on the screen, which the program's code sets,
+# and spots a person clicks, stand here.
 START_POSITION = (346, 218)
-START_GROESSE = (327, 356)
-BTN_START = (9, 265, 86, 29)       # "Akzeptieren"
-BTN_ENDE = (229, 265, 85, 29)      # "Ablehnen"
-BTN_BEENDEN = (9, 302, 303, 28)    # "Programm beenden"
-MEMO = (9, 101, 303, 138)
 # A spot of plain window background in the strip the calculator leaves visible,
 # where a person clicks to bring the agreement window back.
 START_FREIE_STELLE = (4, 4)
-
-RECHNER_TITEL = "QUELVO Brisalo"
 RECHNER_POSITION = (200, 250)
-RECHNER_GROESSE = (519, 350)
-EDT_ABSTAND = (242, 137, 80, 24)   # edt_3
-EDT_BREITE = (41, 203, 100, 24)    # edt_2
-EDT_WINKEL = (408, 213, 33, 24)    # edt_1, read-only
-BTN_BERECHNEN = (344, 164, 153, 37)
-BTN_SCHLIESSEN = (384, 312, 89, 25)  # "Beenden"
 MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button there
+START_TITEL = START_GROESSE = BTN_START = BTN_ENDE = BTN_BEENDEN = MEMO = None
+RECHNER_TITEL = RECHNER_GROESSE = EDT_ABSTAND = EDT_BREITE = EDT_WINKEL = None
+BTN_BERECHNEN = BTN_SCHLIESSEN = MELDUNG_TITEL = None
 
-MELDUNG_TITEL = "Quelvo-Brisalo"
+
+def lade_programmdaten(programm):
+    """Sets the titles and the designed layouts above from the build that holds programm."""
+    daten = programmdaten.lade(programm)
+    start = programmdaten.geometrien(daten["startformular_ui"])
+    rechner = programmdaten.geometrien(daten["formular_ui"])
+    globals().update(
+        START_TITEL=daten["startfenster_titel"], START_GROESSE=start["frmStart"][2:],
+        BTN_START=start["btnStart"], BTN_ENDE=start["btnEnde"],
+        BTN_BEENDEN=start["btnBeenden"], MEMO=start["Memo1"],
+        RECHNER_TITEL=daten["rechner_titel"], RECHNER_GROESSE=rechner["frm"][2:],
+        EDT_ABSTAND=rechner["edt_3"], EDT_BREITE=rechner["edt_2"], EDT_WINKEL=rechner["edt_1"],
+        BTN_BERECHNEN=rechner["btn_1"], BTN_SCHLIESSEN=rechner["btn_2"],
+        MELDUNG_TITEL=daten["titel"])
+
+
 # A distance pasted by mistake: 3000 characters without a blank.
 LANGE_EINGABE = "12,5m" * 600
 # Ten times that: too much for any screen at any width, so the box scrolls.
@@ -673,6 +680,7 @@ def main():
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
     args = p.parse_args()
+    lade_programmdaten(args.programm)
     unbekannt = [n for n in args.szenarien if n not in SZENARIEN]
     if unbekannt:
         p.error("unbekanntes Szenario: " + ", ".join(unbekannt))

@@ -242,6 +242,7 @@ def main():
     p.add_argument("--produkt", required=True, help="the product name, the application's title")
     args = p.parse_args()
     benenne(args.produkt)
+    sz.lade_programmdaten(args.setup)
     args.setup = os.path.abspath(args.setup)
     os.makedirs(args.ausgabe, exist_ok=True)
 

@@ -372,6 +372,7 @@ def main():
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
     args = p.parse_args()
+    sz.lade_programmdaten(args.programm)
     unbekannt = [n for n in args.szenarien if n not in SZENARIEN]
     if unbekannt:
         p.error("unbekanntes Szenario: " + ", ".join(unbekannt))
