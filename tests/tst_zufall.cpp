@@ -1,9 +1,10 @@
 // Thousands of random user actions on both windows, in-process: hostile texts
 // typed and pasted into the fields, every button clicked in every state, Enter,
-// Space, Tab, Escape, closing and re-activating windows. Seeded, so a failing row
-// replays exactly; bounded by an action count and a time budget (reaching the
-// budget ends the row early, it never fails it). After every action the windows'
-// state rules hold, and every error has ended in exactly one message box.
+// Space, Tab, Escape, closing and re-activating windows. Each row runs its whole
+// action count from its seed, through a generator of our own, so it covers the
+// same actions on every build and machine, and a failing row replays exactly with
+// any compiler and standard library. After every action the windows' state rules
+// hold, and every error has ended in exactly one message box.
 #include "Fensterhilfe.h"
 
 #include "Formular/Formular.h"
@@ -22,19 +23,68 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
-#include <random>
 
 namespace {
 
-constexpr qint64 zeitbudgetMs = 45'000;
+// SplitMix64, and whole numbers drawn from it. The standard library's
+// distributions differ between implementations, so a seed would replay only
+// where it ran first; these few lines give the same sequence everywhere.
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t saat = 0) : zustand_(saat) {}
+
+    std::uint64_t naechste() {
+        std::uint64_t z = zustand_ += 0x9E3779B97F4A7C15u;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+    // From von to bis, both included, each equally likely: the draws below
+    // 2^64 mod n, which would favour the small remainders, are drawn again.
+    int zahl(int von, int bis) {
+        const auto n = static_cast<std::uint64_t>(std::int64_t{bis} - von) + 1;
+        const std::uint64_t verworfen = (0 - n) % n;
+        std::uint64_t wurf = naechste();
+        while (wurf < verworfen) {
+            wurf = naechste();
+        }
+        return static_cast<int>(von + static_cast<std::int64_t>(wurf % n));
+    }
+
+    // The index of one weight, as likely as its share of the sum.
+    int gewichtet(std::initializer_list<int> gewichte) {
+        int summe = 0;
+        for (int g : gewichte) {
+            summe += g;
+        }
+        int wurf = zahl(0, summe - 1);
+        int index = 0;
+        for (int g : gewichte) {
+            if (wurf < g) {
+                break;
+            }
+            wurf -= g;
+            ++index;
+        }
+        return index;
+    }
+
+private:
+    std::uint64_t zustand_;
+};
 
 // Texts a person might type or paste, from the plausible to the hostile.
 class Textquelle {
 public:
-    explicit Textquelle(std::mt19937& zufall) : zufall_(zufall) {}
+    explicit Textquelle(Zufall& zufall) : zufall_(zufall) {}
 
+    // Every draw stands in a statement of its own: the order in which a compiler
+    // evaluates the operands of one expression is its own choice.
     QString naechster() {
         switch (zahl(0, 9)) {
         case 0:
@@ -49,9 +99,10 @@ public:
             return ausAllenEbenen(zahl(1, 16));
         case 6:
             return steuerzeichen();
-        case 7:
-            return QString::number(zahl(-1000, 1000)) +
-                   (zahl(0, 1) ? QString() : QStringLiteral(",5"));
+        case 7: {
+            const int ganz = zahl(-1000, 1000);
+            return QString::number(ganz) + (zahl(0, 1) ? QString() : QStringLiteral(",5"));
+        }
         case 8:
             return lang();
         default:
@@ -59,12 +110,9 @@ public:
         }
     }
 
-    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
-    int gewichtet(std::initializer_list<double> gewichte) {
-        return std::discrete_distribution<int>(gewichte)(zufall_);
-    }
-
 private:
+    int zahl(int von, int bis) { return zufall_.zahl(von, bis); }
+
     QString fest() {
         static const QStringList texte = {
             QString(),
@@ -136,8 +184,10 @@ private:
                                 4.9e-324,
                                 57.0,
                                 0.5};
-        const double w = werte[zahl(0, 9)] * (zahl(0, 1) ? -1 : 1);
-        return QString::number(w, zahl(0, 1) ? 'g' : 'e', zahl(1, 20)).replace(u'.', u',');
+        const double betrag = werte[zahl(0, 9)];
+        const double w = zahl(0, 1) ? -betrag : betrag;
+        const char format = zahl(0, 1) ? 'g' : 'e';
+        return QString::number(w, format, zahl(1, 20)).replace(u'.', u',');
     }
 
     // Code points from every Unicode plane, lone surrogate halves included.
@@ -157,7 +207,8 @@ private:
 
     QString steuerzeichen() {
         QString text = QString::number(zahl(0, 99));
-        text.insert(zahl(0, static_cast<int>(text.size())), QChar(zahl(0, 31)));
+        const int stelle = zahl(0, static_cast<int>(text.size()));
+        text.insert(stelle, QChar(zahl(0, 31)));
         if (zahl(0, 1)) {
             text += QChar(0x7F);
         }
@@ -177,7 +228,7 @@ private:
         }
     }
 
-    std::mt19937& zufall_;
+    Zufall& zufall_;
 };
 
 enum class Aktion { tippen, einfuegen, klicken, taste, schliessen, aktivieren };
@@ -227,7 +278,7 @@ private:
     QList<QWidget*> sichtbareFenster() const;
 
     Meldungsfaenger waechter_;
-    std::mt19937 zufall_;
+    Zufall zufall_;
     std::optional<Textquelle> texte_;
     Lauf lauf_;
     QString letzteAktion_;
@@ -254,20 +305,20 @@ void tst_zufall::cleanup() {
 }
 
 void tst_zufall::zufallsfolge_data() {
-    QTest::addColumn<quint32>("saat");
+    QTest::addColumn<quint64>("saat");
     QTest::addColumn<int>("aktionen");
     QTest::addColumn<char32_t>("trenner");
-    QTest::newRow("Saat 1, Komma als Dezimaltrenner") << 1u << 4000 << U',';
-    QTest::newRow("Saat 2, Punkt als Dezimaltrenner") << 2u << 4000 << U'.';
-    QTest::newRow("Saat 3, Komma als Dezimaltrenner") << 3u << 4000 << U',';
+    QTest::newRow("Saat 1, Komma als Dezimaltrenner") << quint64{1} << 4000 << U',';
+    QTest::newRow("Saat 2, Punkt als Dezimaltrenner") << quint64{2} << 4000 << U'.';
+    QTest::newRow("Saat 3, Komma als Dezimaltrenner") << quint64{3} << 4000 << U',';
 }
 
 void tst_zufall::zufallsfolge() {
-    QFETCH(quint32, saat);
+    QFETCH(quint64, saat);
     QFETCH(int, aktionen);
     QFETCH(char32_t, trenner);
     setDezimaltrenner(trenner);
-    zufall_.seed(saat);
+    zufall_ = Zufall(saat);
     texte_.emplace(zufall_);
 
     berechnungen_ = laeufe_ = 0;
@@ -275,7 +326,7 @@ void tst_zufall::zufallsfolge() {
     QElapsedTimer uhr;
     uhr.start();
     int nummer = 0;
-    for (; nummer < aktionen && uhr.elapsed() < zeitbudgetMs; ++nummer) {
+    for (; nummer < aktionen; ++nummer) {
         if (lauf_.start == nullptr || lauf_.beendet) {
             raeumeAuf();
             neuerLauf();
@@ -325,9 +376,9 @@ void tst_zufall::schritt(int nummer) {
     // Weighted so that a run lasts: most actions go to the calculator while it is
     // open, and the actions that end a run are rare.
     const QList<QWidget*> fenster = sichtbareFenster();
-    QWidget* ziel = fenster.size() > 1 && texte_->zahl(0, 9) < 8 ? fenster.last() : fenster.first();
+    QWidget* ziel = fenster.size() > 1 && zufall_.zahl(0, 9) < 8 ? fenster.last() : fenster.first();
     const bool imRechner = ziel == lauf_.rechner.data();
-    const auto aktion = static_cast<Aktion>(texte_->gewichtet({25, 10, 30, 20, 2, 13}));
+    const auto aktion = static_cast<Aktion>(zufall_.gewichtet({25, 10, 30, 20, 2, 13}));
     const qsizetype meldungenVorher = waechter_.meldungen.size();
     bool berechnet = false;
 
@@ -341,7 +392,7 @@ void tst_zufall::schritt(int nummer) {
             QTest::mouseClick(memo->viewport(), Qt::LeftButton);
             break;
         }
-        QLineEdit* f = feld(lauf_.rechner, texte_->zahl(0, 1) ? "edt_2" : "edt_3");
+        QLineEdit* f = feld(lauf_.rechner, zufall_.zahl(0, 1) ? "edt_2" : "edt_3");
         const QString text = texte_->naechster();
         letzteAktion_ = QStringLiteral("%1 in %2: %3 Zeichen „%4“")
                             .arg(aktion == Aktion::tippen ? u"Tippen" : u"Einfügen")
@@ -362,8 +413,8 @@ void tst_zufall::schritt(int nummer) {
     case Aktion::klicken: {
         static const char* const startKnoepfe[] = {"btnStart", "btnEnde", "btnBeenden"};
         static const char* const rechnerKnoepfe[] = {"btn_1", "btn_2"};
-        QPushButton* k = imRechner ? knopf(ziel, rechnerKnoepfe[texte_->gewichtet({9, 1})])
-                                   : knopf(ziel, startKnoepfe[texte_->gewichtet({14, 4, 2})]);
+        QPushButton* k = imRechner ? knopf(ziel, rechnerKnoepfe[zufall_.gewichtet({9, 1})])
+                                   : knopf(ziel, startKnoepfe[zufall_.gewichtet({14, 4, 2})]);
         letzteAktion_ = QStringLiteral("Klick auf %1").arg(k->objectName());
         drueckeKnopf(
             k, [k] { QTest::mouseClick(k, Qt::LeftButton); }, true, berechnet);
@@ -372,7 +423,7 @@ void tst_zufall::schritt(int nummer) {
     case Aktion::taste: {
         static const Qt::Key tasten[] = {Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Space,
                                          Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape};
-        const Qt::Key taste = tasten[texte_->zahl(0, 5)];
+        const Qt::Key taste = tasten[zufall_.zahl(0, 5)];
         QWidget* fokus = ziel->focusWidget() != nullptr ? ziel->focusWidget() : ziel;
         letzteAktion_ = QStringLiteral("Taste %1 auf %2")
                             .arg(QKeySequence(taste).toString(), fokus->objectName());

@@ -567,12 +567,19 @@ def szenario_verbergen(s):
         s.x.klicke_mitte(start, s.g(BTN_START))
         s.x.klicke_mitte(start, s.g(BTN_ENDE))
         s.x.warte_auf_fokus(start)
-        s.pruefe_kein_rechner(nur_sichtbare=True)
+        # The window became active again after acceptance: the focus is on the first
+        # enabled control, "Programm beenden", and Tab leads from there, and only from
+        # there, into the agreement text. Its copy arrives once the program has handled
+        # both clicks; a click into the text would move the focus the Enter below needs.
+        s.x.kopiere(lambda: s.x.tasten("Tab", "ctrl+a", "ctrl+c"),
+                    'Vereinbarungstext, mit Tab von "Programm beenden" erreicht')
         s.lauf.pruefe_laeuft('nach dem Klick auf "Ablehnen"')
-    # The window became active again after acceptance: the focus is on the first
-    # enabled control, "Programm beenden", so Enter ends the program.
-    with s.schritt("Enter im wieder aktiven Zustimmungsfenster"):
-        s.x.tasten("Return")
+        # By now a second calculator would exist as an X window, mapped or not.
+        rechner_alle = s.mit_titel(RECHNER_TITEL, nur_sichtbare=False)
+        if any(f.id != rechner.id or f.sichtbar for f in rechner_alle):
+            raise Fehlschlag(f"ein Rechnerfenster ist da: {rechner_alle}")
+    with s.schritt('Enter auf "Programm beenden" im wieder aktiven Zustimmungsfenster'):
+        s.x.tasten("shift+Tab", "Return")
     with s.schritt("Programm endet mit Code 0"):
         s.lauf.erwarte_ende(frist=60, beobachte=lambda: s.pruefe_kein_rechner(True))
 
