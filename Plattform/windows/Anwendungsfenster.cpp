@@ -144,6 +144,9 @@ private:
 
 struct Anwendungsfenster::Daten {
     std::unique_ptr<Eintrag> eintrag;
+    // Held while the program runs: installer and uninstaller ask for it by the app id
+    // and leave a running program alone (Windows/Installer.nsi.in).
+    HANDLE laeuft = nullptr;
     QMetaObject::Connection aktivierung;
 };
 
@@ -151,6 +154,7 @@ Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
     // The task bar groups and pins the program by this id, the Start-menu shortcut's.
     SetCurrentProcessExplicitAppUserModelID(QStringLiteral(QB_APP_ID).toStdWString().c_str());
     if (nativ()) {
+        d_->laeuft = CreateMutexW(nullptr, FALSE, QStringLiteral(QB_APP_ID).toStdWString().c_str());
         d_->eintrag = std::make_unique<Eintrag>();
     }
     d_->aktivierung = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
@@ -164,6 +168,9 @@ Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
 
 Anwendungsfenster::~Anwendungsfenster() {
     QObject::disconnect(d_->aktivierung);
+    if (d_->laeuft != nullptr) {
+        CloseHandle(d_->laeuft);
+    }
     aktuellesFenster = nullptr;
 }
 
