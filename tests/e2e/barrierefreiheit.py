@@ -147,7 +147,10 @@ class Baum:
     def text(self, o):
         if "Text" not in o.get_interfaces():
             return None
-        return o.get_text(0, o.get_character_count())
+        # Through the Text interface by name: newer AT-SPI gives the accessible a
+        # get_text() of its own, without a range, that hides the interface's.
+        from gi.repository import Atspi
+        return Atspi.Text.get_text(o, 0, Atspi.Text.get_character_count(o))
 
     def knoepfe(self, fenster):
         return {o.name: self.aktiviert(o) for o in self.alle(fenster)
