@@ -5,14 +5,12 @@
 // views.
 #include "Fensterhilfe.h"
 
-#include "Anordnung/Skalierung.h"
-#include "Plattform/Eingabefeld.h"
-
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
 #include "Formular/Formular.h"
 #include "Plattform/Beschriftung.h"
 #include "Plattform/Bild.h"
+#include "Plattform/Eingabefeld.h"
 #include "Startformular/Startformular.h"
 
 #include <QLabel>
@@ -33,6 +31,23 @@ std::unique_ptr<TfrmStart> zustimmung;
 
 QWidget* fensterNamens(const QString& name) {
     return name == QLatin1String("frm") ? static_cast<QWidget*>(rechner.get()) : zustimmung.get();
+}
+
+// Rows "window component" for each component of both windows that `gesucht`
+// accepts.
+template <typename Gesucht>
+void zeilenJeKomponente(Gesucht gesucht) {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("name");
+    for (const QString& fenster : {QStringLiteral("frm"), QStringLiteral("frmStart")}) {
+        for (const QWidget* w :
+             fensterNamens(fenster)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (gesucht(w)) {
+                QTest::addRow("%s %s", qPrintable(fenster), qPrintable(w->objectName()))
+                    << fenster << w->objectName();
+            }
+        }
+    }
 }
 
 // Columns of an image that hold something darker than its ground: the
@@ -152,15 +167,7 @@ private slots:
     }
 
     void beschriftungGanzUndFrei_data() {
-        QTest::addColumn<QString>("fenster");
-        QTest::addColumn<QString>("name");
-        for (const QString& fenster : {QStringLiteral("frm"), QStringLiteral("frmStart")}) {
-            for (const QLabel* label :
-                 fensterNamens(fenster)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-                QTest::addRow("%s %s", qPrintable(fenster), qPrintable(label->objectName()))
-                    << fenster << label->objectName();
-            }
-        }
+        zeilenJeKomponente([](const QWidget* w) { return qobject_cast<const QLabel*>(w); });
     }
     // Every caption's text fits inside its box, inside the window, and no
     // caption runs under a field or button.
@@ -288,17 +295,9 @@ private slots:
     // The entries of lbl_5 as drawn, each over its own view of the strip as
     // drawn: it starts over the view and ends before the next view begins.
     void beschriftungMitEntwurfsbreite_data() {
-        QTest::addColumn<QString>("fenster");
-        QTest::addColumn<QString>("name");
-        for (const QString& fenster : {QStringLiteral("frm"), QStringLiteral("frmStart")}) {
-            for (const QWidget* w :
-                 fensterNamens(fenster)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w)) {
-                    QTest::addRow("%s %s", qPrintable(fenster), qPrintable(w->objectName()))
-                        << fenster << w->objectName();
-                }
-            }
-        }
+        zeilenJeKomponente([](const QWidget* w) {
+            return qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w);
+        });
     }
     // Every caption, labels and buttons, is set as wide as the font's design says,
     // to a pixel, on every system: as the layouts were measured. A button's
