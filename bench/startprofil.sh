@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Start-up in instructions: the program and the text floor (bench/Leerfenster --text) run
 # under callgrind in Xvfb until their window is mapped and painted (bench/Startuhr), at
-# 96, 120 and 144 ppi (Xft.dpi). Collection ends where the stopwatch asks the window to
-# close, so the counts cover start-up up to the first paint and nothing after it. Unlike
-# wall time they barely move with other load on the machine, so two builds can be compared
-# on a busy machine. Prints the counts, their ratios, and the program's costliest
-# functions (inclusive) at 120 ppi.
+# 96, 120 and 144 ppi (Xft.dpi), and the same-window floor (--fenster) at 120 ppi.
+# Collection ends where the stopwatch asks the window to close, so the counts cover
+# start-up up to the first paint and nothing after it. Unlike wall time they barely move
+# with other load on the machine, so two builds can be compared on a busy machine. Prints
+# the counts, their ratios, and the program's costliest functions (inclusive) at 120 ppi.
 #
 #   bench/startprofil.sh [build dir]        TOP=<n> functions (default 25)
 #
@@ -48,7 +48,12 @@ for p in 96 120 144; do
     a=$(profil "$ziel/programm_$p.cg" "$startfenster_titel" "$programm")
     b=$(profil "$ziel/text_$p.cg" "Leerfenster" "$leer" --text)
     printf '%-5s %16s %16s %7s\n' "$p" "$a" "$b" "$(python3 -c "print(f'{$a / $b:.3f}')")"
+    [ "$p" = 120 ] && programm_120=$a
 done
+echo
+fenster=$(profil "$ziel/fenster_120.cg" "Leerfenster" "$leer" --fenster)
+printf '120 ppi, same-window floor %s, quelvo-brisalo / same-window floor %s\n' "$fenster" \
+    "$(python3 -c "print(f'{$programm_120 / $fenster:.3f}')")"
 echo
 echo "quelvo-brisalo at 120 ppi, instructions up to the first paint, inclusive:"
 callgrind_annotate --inclusive=yes "$ziel/programm_120.cg.1" 2>/dev/null |
