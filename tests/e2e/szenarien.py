@@ -255,14 +255,21 @@ class Szenario:
         """Now and then (about one run in fifteen on a busy machine) openbox maps the
         box at the screen's corner with its title bar above the screen, wherever the
         program placed it; the cause is not known. Where that happened, the box is
-        moved onto the screen as a person would drag it, and the log says so: the
-        checks after it are about the box's size and title, not its place."""
+        moved onto the screen as a person would drag it, near the top-left corner but
+        no further than the whole frame still fits (a box as large as the screen goes
+        to the corner itself), and the log says so: the checks after it are about the
+        box's size and title, not its place."""
         jetzt = self.aktuell(meldung)
         if jetzt.rahmen[1] >= 0:
             return jetzt
         print(f"  (Meldung vom Fenstermanager über den Rand gelegt: {jetzt}; verschoben)",
               flush=True)
-        self.x.werkzeug("xdotool", "windowmove", str(meldung.id), "40", "40")
+        breite, hoehe = (int(w) for w in BILDSCHIRM.split("x")[:2])
+        links = max(0, min(40, breite - (jetzt.breite + 2 * jetzt.rand_links)))
+        oben = max(0, min(40, hoehe - (jetzt.hoehe + jetzt.rand_oben + jetzt.rand_links)))
+        # openbox places the window itself, inside its frame, where xdotool asks.
+        self.x.werkzeug("xdotool", "windowmove", str(meldung.id),
+                        str(links + jetzt.rand_links), str(oben + jetzt.rand_oben))
 
         def drauf():
             jetzt = self.aktuell(meldung)
