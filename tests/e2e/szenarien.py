@@ -33,6 +33,7 @@ START_POSITION = (346, 218)
 START_FREIE_STELLE = (4, 4)
 RECHNER_POSITION = (200, 250)
 MELDUNG_FREIE_STELLE = (20, 20)      # the icon area of a message box, no button there
+BILDSCHIRM_BREITE, BILDSCHIRM_HOEHE = (int(w) for w in BILDSCHIRM.split("x")[:2])
 START_TITEL = START_GROESSE = BTN_START = BTN_ENDE = BTN_BEENDEN = MEMO = None
 RECHNER_TITEL = RECHNER_GROESSE = EDT_ABSTAND = EDT_BREITE = EDT_WINKEL = None
 BTN_BERECHNEN = BTN_SCHLIESSEN = MELDUNG_TITEL = None
@@ -264,9 +265,9 @@ class Szenario:
             return jetzt
         print(f"  (Meldung vom Fenstermanager über den Rand gelegt: {jetzt}; verschoben)",
               flush=True)
-        breite, hoehe = (int(w) for w in BILDSCHIRM.split("x")[:2])
-        links = max(0, min(40, breite - (jetzt.breite + 2 * jetzt.rand_links)))
-        oben = max(0, min(40, hoehe - (jetzt.hoehe + jetzt.rand_oben + jetzt.rand_links)))
+        links = max(0, min(40, BILDSCHIRM_BREITE - (jetzt.breite + 2 * jetzt.rand_links)))
+        oben = max(0, min(40, BILDSCHIRM_HOEHE
+                          - (jetzt.hoehe + jetzt.rand_oben + jetzt.rand_links)))
         # openbox places the window itself, inside its frame, where xdotool asks.
         self.x.werkzeug("xdotool", "windowmove", str(meldung.id),
                         str(links + jetzt.rand_links), str(oben + jetzt.rand_oben))
@@ -295,7 +296,6 @@ class Szenario:
     def pruefe_auf_bildschirm(self, fenster):
         """The window with its frame inside the screen, once the window manager
         has put it in place."""
-        breite, hoehe = (int(w) for w in BILDSCHIRM.split("x")[:2])
         self.auf_den_bildschirm(fenster)
 
         def drauf():
@@ -303,8 +303,10 @@ class Szenario:
             links, oben = jetzt.rahmen
             rechts = jetzt.x + jetzt.breite + jetzt.rand_links
             unten = jetzt.y + jetzt.hoehe + jetzt.rand_links
-            return (links >= 0 and oben >= 0 and rechts <= breite and unten <= hoehe), str(jetzt)
-        self.x.warte(f"ganz auf dem Bildschirm ({breite}x{hoehe})", drauf, frist=10)
+            return (links >= 0 and oben >= 0 and rechts <= BILDSCHIRM_BREITE
+                    and unten <= BILDSCHIRM_HOEHE), str(jetzt)
+        self.x.warte(f"ganz auf dem Bildschirm ({BILDSCHIRM_BREITE}x{BILDSCHIRM_HOEHE})", drauf,
+                     frist=10)
 
     def foto(self, datei, fenster=None):
         self.x.bildschirmfoto(os.path.join(self.ausgabe, datei), fenster)
