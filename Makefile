@@ -11,7 +11,8 @@ BENCH_BUILD := build-bench
 
 INSTALL := scripts/install-deps
 
-.PHONY: all deps build run test test-deps test-asan test-fuzz test-debian13 fuzz bench bilder \
+.PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
+	bench bilder \
 	package package-deps test-package windows test-windows bench-windows clean
 
 all: build
@@ -32,12 +33,22 @@ run:
 	cmake --build --preset default --target quelvo-brisalo
 	$(BUILD)/Programm/quelvo-brisalo
 
-test: test-deps build test-asan test-fuzz
+test: test-deps format-check build test-asan test-fuzz
 	ctest --preset default
 
 # What make test uses, in one go before its first build.
 test-deps:
 	@$(INSTALL) run test fuzz
+
+# Every C++ file laid out as .clang-format says (scripts/format-check); make format
+# lays them out so.
+format-check:
+	@$(INSTALL) test
+	scripts/format-check
+
+format:
+	@$(INSTALL) test
+	scripts/format-check --schreiben
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
