@@ -60,7 +60,8 @@ void Bild::verwerfen() {
 
 const QImage& Bild::anzeige() const {
     if (!anzeige_) {
-        const QImage bild = layoutschrift_ ? fensterbild(datei_, *layoutschrift_) : bildLesen(datei_);
+        const QImage bild =
+            layoutschrift_ ? fensterbild(datei_, *layoutschrift_) : bildLesen(datei_);
         anzeige_ = transparent_ && !bild.isNull() ? ohneSchluesselfarbe(bild) : bild;
     }
     return *anzeige_;

@@ -35,8 +35,7 @@ QWidget* fensterNamens(const QString& name) {
 
 // Rows "window component" for each component of both windows that `gesucht`
 // accepts.
-template <typename Gesucht>
-void zeilenJeKomponente(Gesucht gesucht) {
+template <typename Gesucht> void zeilenJeKomponente(Gesucht gesucht) {
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<QString>("name");
     for (const QString& fenster : {QStringLiteral("frm"), QStringLiteral("frmStart")}) {

@@ -98,13 +98,12 @@ QString beschriftungenVerglichen(QImage& erzeugt, QImage& eingecheckt, const Str
                 for (int x = von; x < bis; ++x)
                     if (tinte(bilder[i]->pixel(x, y)))
                         kasten[i] |= QRect(x, y, 1, 1);
-        const QMargins abstand(kasten[0].left() - kasten[1].left(),
-                               kasten[0].top() - kasten[1].top(),
-                               kasten[0].right() - kasten[1].right(),
-                               kasten[0].bottom() - kasten[1].bottom());
+        const QMargins abstand(
+            kasten[0].left() - kasten[1].left(), kasten[0].top() - kasten[1].top(),
+            kasten[0].right() - kasten[1].right(), kasten[0].bottom() - kasten[1].bottom());
         if (kasten[0].isNull() || kasten[1].isNull() ||
-            std::max({std::abs(abstand.left()), std::abs(abstand.top()),
-                      std::abs(abstand.right()), std::abs(abstand.bottom())}) > 2)
+            std::max({std::abs(abstand.left()), std::abs(abstand.top()), std::abs(abstand.right()),
+                      std::abs(abstand.bottom())}) > 2)
             return QStringLiteral("caption under the view at %1..%2: ink %3,%4 %5x%6, "
                                   "committed %7,%8 %9x%10")
                 .arg(von)
@@ -252,9 +251,8 @@ void TestBilder::format_data() {
             << skaliert(QRect(0, 0, 343, 58), h).size();
         QTest::addRow("img_2 Logo, %d ppi", ppi) << ordner + "logo_120x40.png" << QByteArray("png")
                                                  << skaliert(QRect(0, 0, 120, 40), h).size();
-        QTest::addRow("bild_1 Logo, %d ppi", ppi)
-            << ordner + "logo_160x53.png" << QByteArray("png")
-            << skaliert(QRect(0, 0, 160, 53), h).size();
+        QTest::addRow("bild_1 Logo, %d ppi", ppi) << ordner + "logo_160x53.png" << QByteArray("png")
+                                                  << skaliert(QRect(0, 0, 160, 53), h).size();
     }
     QCOMPARE(skaliert(QRect(0, 0, 362, 132), 12).size(), QSize(272, 99));
     for (int kante : symbolgroessen)
