@@ -3,7 +3,6 @@
 #include "Anordnung/Skalierung.h"
 
 #include "Formular/Formular.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Plattform/Bild.h"
 #include "ui_Formular.h"
 
@@ -45,15 +44,13 @@ private:
 private slots:
     void initTestCase() { QVERIFY(ppi() == 120 || ppi() == 96); }
 
+    // A German user's separator, held by the application as the window reads it.
     void init() {
-        setDezimaltrenner(U',');
+        Anwendung::instanz().setDezimaltrenner(U',');
         fenster = std::make_unique<Tfrm>();
     }
 
-    void cleanup() {
-        fenster.reset();
-        setDezimaltrenner(U'.');
-    }
+    void cleanup() { fenster.reset(); }
 
     void layout_data() {
         layoutSpalten();
