@@ -253,6 +253,38 @@ private slots:
         QCOMPARE(feld(fenster.get(), "edt_3")->text(), abstand);
     }
 
+    // The separator is the application's at the time of the click: changed after the
+    // window was built, as a change of the regional settings changes it, it holds for
+    // the next click, and the one before is then a foreign character.
+    void trennerDerAnwendung_data() {
+        QTest::addColumn<uint>("trenner");
+        QTest::addColumn<QString>("breite");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Punkt") << uint(U'.') << "2.5"
+                               << "14"
+                               << "";
+        QTest::newRow("arabisches Komma") << uint(0x066B) << QStringLiteral("2\u066B5") << "14"
+                                          << "";
+        QTest::newRow("Komma nach dem Wechsel zum Punkt")
+            << uint(U'.') << "2,5"
+            << "0"
+            << "'2,5' ist kein gültiger Gleitkommawert.";
+    }
+    void trennerDerAnwendung() {
+        QFETCH(uint, trenner);
+        QFETCH(QString, breite);
+        QFETCH(QString, ergebnis);
+        QFETCH(QString, meldung);
+        Anwendung::instanz().setDezimaltrenner(trenner);
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
+        feld(fenster.get(), "edt_2")->setText(breite);
+        Meldungsfaenger faenger;
+        klickeBerechnen();
+        QCOMPARE(faenger.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);
+    }
+
     // "Breite ?" is wider than the field: its beginning shows, as in a native field.
     void zuLangesErgebnisZeigtSeinenAnfang() {
         klickeBerechnen();
