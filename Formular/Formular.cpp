@@ -1,5 +1,6 @@
 #include "Formular/Formular.h"
 
+#include "Plattform/Anwendung.h"
 #include "Steuerung/Steuerung.h"
 #include "Winkelberechnung/Winkelberechnung.h"
 #include "ui_Formular.h"
@@ -48,7 +49,8 @@ void Tfrm::anzeigen() {
 
 void Tfrm::btn_1Click() {
     const Winkelergebnis ergebnis =
-        berechneWinkel(ui->edt_3->text().toStdString(), ui->edt_2->text().toStdString());
+        berechneWinkel(ui->edt_3->text().toStdString(), ui->edt_2->text().toStdString(),
+                       Anwendung::instanz().dezimaltrenner());
     if (ergebnis.istBreiteNull()) {
         setzeText(ui->edt_1, QStringLiteral("Breite ?"));
         setzeText(ui->edt_2, QStringLiteral(" 0 "));

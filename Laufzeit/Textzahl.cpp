@@ -143,7 +143,7 @@ long double skalieren(long double wert, std::int64_t n) {
 } // namespace
 
 std::optional<long double> textZuExtended(std::string_view text, char32_t trenner) {
-    // As setDezimaltrenner() does: what is no Unicode character falls back to '.'.
+    // What is no Unicode character cannot be typed; '.' stands in for it.
     char trennerBytes[4];
     const std::string_view trennerText(
         trennerBytes, utf8Schreiben(istUnicodeZeichen(trenner) ? trenner : U'.', trennerBytes));

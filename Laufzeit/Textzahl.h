@@ -5,14 +5,11 @@
 // return value here, not an exception; callers decide what error it becomes.
 #pragma once
 
-#include "Laufzeit/Zahlformat.h"
-
 #include <optional>
 #include <string_view>
 
-// The value of a UTF-8 number text read with the given separator ('.' if it is no
-// Unicode character), or nothing when the text is malformed (including a value
-// beyond extended precision). Linear in the text's length, allocates nothing,
-// reads no byte past the text.
-std::optional<long double> textZuExtended(std::string_view text,
-                                          char32_t trenner = dezimaltrenner());
+// The value of a UTF-8 number text read with the given decimal separator ('.' if
+// it is no Unicode character), or nothing when the text is malformed (including a
+// value beyond extended precision). Linear in the text's length, allocates
+// nothing, reads no byte past the text.
+std::optional<long double> textZuExtended(std::string_view text, char32_t trenner);

@@ -1,19 +1,10 @@
-// The decimal separator that number texts are read with. It comes from the
-// user's locale when the program starts and again when the system settings
-// change (the window platform calls dezimaltrennerNeuLesen() then);
-// setDezimaltrenner() sets a given one. One Unicode character, never more.
+// Where the decimal separator comes from: the user's locale, one file per system
+// (Laufzeit/<system>/Gebietsschema.cpp). The separator in use is not kept here;
+// the application object reads it at start and again when the system settings
+// change, and every conversion is given it as a parameter.
 #pragma once
 
-// The separator in use. Until it is set or read, the locale's.
-char32_t dezimaltrenner();
-
-// Sets the separator; a value that is no Unicode character falls back to '.'.
-void setDezimaltrenner(char32_t zeichen);
-
 // The separator of the user's locale: exactly one character, else '.'; '.' as
-// well when the locale cannot be read. Changes no process-wide locale state.
-// (Laufzeit/<system>/Gebietsschema.cpp)
+// well when the locale cannot be read. Read anew on every call, so it sees a
+// change of the settings. Changes no process-wide locale state.
 char32_t dezimaltrennerAusLocale();
-
-// Reads the separator from the user's locale again and uses it from now on.
-void dezimaltrennerNeuLesen();

@@ -24,18 +24,23 @@ Anwendung* aktuelleAnwendung = nullptr;
 
 } // namespace
 
-// Re-reads the decimal separator when the system's locale settings change.
+// Has the application re-read the decimal separator when the system's locale
+// settings change.
 class Anwendung::QtAnwendung : public QApplication {
 public:
-    using QApplication::QApplication;
+    QtAnwendung(Anwendung& anwendung, int& argc, char** argv)
+        : QApplication(argc, argv), anwendung_(anwendung) {}
 
 protected:
     bool event(QEvent* ereignis) override {
         if (ereignis->type() == QEvent::LocaleChange) {
-            dezimaltrennerNeuLesen();
+            anwendung_.dezimaltrennerNeuLesen();
         }
         return QApplication::event(ereignis);
     }
+
+private:
+    Anwendung& anwendung_;
 };
 
 Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
@@ -66,7 +71,7 @@ Anwendung::Anwendung(const char* programmname) {
     plattformWaehlen();
     const Skalenwunsch wunsch = skalenwunschUebernehmen();
     startmeldungenZurueckhalten();
-    qt_ = std::make_unique<QtAnwendung>(argc_, argv_);
+    qt_ = std::make_unique<QtAnwendung>(*this, argc_, argv_);
     startmeldungenWeitergeben();
     skalenwunschAnwenden(wunsch);
     // The whole interface is German, whatever language the session speaks:
@@ -89,7 +94,7 @@ Anwendung::Anwendung(const char* programmname) {
     schriftEinrichten(schrift);
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
-    regionseinstellungenBeobachten(*qt_);
+    regionseinstellungenBeobachten(*qt_, *this);
     anwendungsfenster_ = std::make_unique<Anwendungsfenster>();
     aktuelleAnwendung = this;
 }
@@ -105,6 +110,10 @@ Anwendung::~Anwendung() {
 void Anwendung::setTitel(const QString& titel) {
     titel_ = titel;
     anwendungsfenster_->setTitel(titel);
+}
+
+void Anwendung::dezimaltrennerNeuLesen() {
+    dezimaltrenner_ = dezimaltrennerAusLocale();
 }
 
 Anwendung& Anwendung::instanz() {

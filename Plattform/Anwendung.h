@@ -37,6 +37,13 @@ public:
     // The title of the program's task-bar entry and of its message boxes.
     void setTitel(const QString& titel);
 
+    // The decimal separator the typed numbers are read with: the user's locale's,
+    // read at start and again by dezimaltrennerNeuLesen() whenever the regional
+    // settings change. setDezimaltrenner() sets a given one until the next read.
+    char32_t dezimaltrenner() const { return dezimaltrenner_; }
+    void setDezimaltrenner(char32_t zeichen) { dezimaltrenner_ = zeichen; }
+    void dezimaltrennerNeuLesen();
+
     // Creates a window the application owns; the first one is the main window.
     template <class T> void createForm(T*& referenz) {
         auto fenster = std::make_unique<T>();
@@ -63,6 +70,7 @@ private:
     void zeigeMeldung(const QString& text);
 
     QString titel_;
+    char32_t dezimaltrenner_ = U'.';
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QtAnwendung> qt_;

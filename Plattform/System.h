@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class Anwendung;
 class QApplication;
 class QFont;
 
@@ -26,6 +27,7 @@ QString qtTexteOrdner();
 // the system has none, and how the font sets its text, as the layouts were measured.
 void schriftEinrichten(QFont& schrift);
 
-// From now on, a change to the regional settings has the decimal separator read
-// again, where the system tells it in a way Qt does not pass on as an event.
-void regionseinstellungenBeobachten(QApplication& anwendung);
+// From now on, a change to the regional settings has the application read its
+// decimal separator again, where the system tells it in a way Qt does not pass on
+// as an event.
+void regionseinstellungenBeobachten(QApplication& qt, Anwendung& anwendung);

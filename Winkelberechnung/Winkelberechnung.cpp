@@ -12,8 +12,8 @@ namespace {
 constexpr long double ueberlaufGrenze = 0x1p128L - 0x1p103L;
 
 // Converts a text and rounds it to single, or throws the error the user sees.
-float zahlLesen(std::string_view text) {
-    const std::optional<long double> wert = textZuExtended(text);
+float zahlLesen(std::string_view text, char32_t trenner) {
+    const std::optional<long double> wert = textZuExtended(text, trenner);
     if (!wert) {
         std::string meldung;
         meldung.reserve(text.size() + 40);
@@ -28,9 +28,10 @@ float zahlLesen(std::string_view text) {
 
 } // namespace
 
-Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view breiteText) {
-    const float abstand = zahlLesen(abstandText);
-    const float breite = zahlLesen(breiteText);
+Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view breiteText,
+                              char32_t trenner) {
+    const float abstand = zahlLesen(abstandText, trenner);
+    const float breite = zahlLesen(breiteText, trenner);
     if (breite == 0.0f) {
         return Winkelergebnis::alsBreiteNull();
     }

@@ -23,7 +23,10 @@ private:
     int winkel_;
 };
 
-// Throws EConvertError for a malformed text (the distance is read first),
-// EZeroDivide for a zero distance with a non-zero width and EOverflow for a value
-// too large for single precision (see Laufzeit/Fehler.h).
-Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view breiteText);
+// Both texts are read with the decimal separator trenner, the user's as the
+// caller holds it (see Laufzeit/Textzahl.h). Throws EConvertError for a malformed
+// text (the distance is read first), EZeroDivide for a zero distance with a
+// non-zero width and EOverflow for a value too large for single precision (see
+// Laufzeit/Fehler.h).
+Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view breiteText,
+                              char32_t trenner);

@@ -3,7 +3,6 @@
 // errors with its exact message; anything else aborts the run.
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Textzahl.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Winkelberechnung/Winkelberechnung.h"
 
 #include <cmath>
@@ -20,19 +19,19 @@ void pruefen(bool bedingung) {
     }
 }
 
-void konvertieren(std::string_view text) {
-    const std::optional<long double> wert = textZuExtended(text);
+void konvertieren(std::string_view text, char32_t trenner) {
+    const std::optional<long double> wert = textZuExtended(text, trenner);
     pruefen(!wert || std::isfinite(*wert));
     // Trailing blanks never change the outcome.
-    const std::optional<long double> mitBlank = textZuExtended(std::string(text) + ' ');
+    const std::optional<long double> mitBlank = textZuExtended(std::string(text) + ' ', trenner);
     pruefen(wert.has_value() == mitBlank.has_value());
     pruefen(!wert || std::signbit(*wert) == std::signbit(*mitBlank));
     pruefen(!wert || *wert == *mitBlank);
 }
 
-void berechnen(std::string_view abstand, std::string_view breite) {
+void berechnen(std::string_view abstand, std::string_view breite, char32_t trenner) {
     try {
-        const Winkelergebnis ergebnis = berechneWinkel(abstand, breite);
+        const Winkelergebnis ergebnis = berechneWinkel(abstand, breite, trenner);
         pruefen(ergebnis.istBreiteNull() ? ergebnis.winkel() == 0
                                          : ergebnis.winkel() >= -179 && ergebnis.winkel() <= 179);
     } catch (const EConvertError& e) {
@@ -57,16 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse == 0) {
         return 0;
     }
-    constexpr char32_t trenner[] = {U',', U'.', U'\u066B', U'\U0001D7D8'};
-    setDezimaltrenner(trenner[daten[0] % 4]);
+    constexpr char32_t trennerAuswahl[] = {U',', U'.', U'\u066B', U'\U0001D7D8'};
+    const char32_t trenner = trennerAuswahl[daten[0] % 4];
     const std::string_view text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
-    konvertieren(text);
+    konvertieren(text, trenner);
     const std::size_t umbruch = text.find('\n');
     if (umbruch == std::string_view::npos) {
-        berechnen(text, "1");
+        berechnen(text, "1", trenner);
     } else {
-        berechnen(text.substr(0, umbruch), text.substr(umbruch + 1));
+        berechnen(text.substr(0, umbruch), text.substr(umbruch + 1), trenner);
     }
     return 0;
 }

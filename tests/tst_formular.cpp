@@ -3,7 +3,6 @@
 #include "Anordnung/Skalierung.h"
 
 #include "Formular/Formular.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Plattform/Bild.h"
 #include "ui_Formular.h"
 
@@ -45,15 +44,13 @@ private:
 private slots:
     void initTestCase() { QVERIFY(ppi() == 120 || ppi() == 96); }
 
+    // A German user's separator, held by the application as the window reads it.
     void init() {
-        setDezimaltrenner(U',');
+        Anwendung::instanz().setDezimaltrenner(U',');
         fenster = std::make_unique<Tfrm>();
     }
 
-    void cleanup() {
-        fenster.reset();
-        setDezimaltrenner(U'.');
-    }
+    void cleanup() { fenster.reset(); }
 
     void layout_data() {
         layoutSpalten();
@@ -254,6 +251,38 @@ private slots:
         QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);
         QCOMPARE(feld(fenster.get(), "edt_2")->text(), breiteDanach);
         QCOMPARE(feld(fenster.get(), "edt_3")->text(), abstand);
+    }
+
+    // The separator is the application's at the time of the click: changed after the
+    // window was built, as a change of the regional settings changes it, it holds for
+    // the next click, and the one before is then a foreign character.
+    void trennerDerAnwendung_data() {
+        QTest::addColumn<uint>("trenner");
+        QTest::addColumn<QString>("breite");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Punkt") << uint(U'.') << "2.5"
+                               << "14"
+                               << "";
+        QTest::newRow("arabisches Komma") << uint(0x066B) << QStringLiteral("2\u066B5") << "14"
+                                          << "";
+        QTest::newRow("Komma nach dem Wechsel zum Punkt")
+            << uint(U'.') << "2,5"
+            << "0"
+            << "'2,5' ist kein gültiger Gleitkommawert.";
+    }
+    void trennerDerAnwendung() {
+        QFETCH(uint, trenner);
+        QFETCH(QString, breite);
+        QFETCH(QString, ergebnis);
+        QFETCH(QString, meldung);
+        Anwendung::instanz().setDezimaltrenner(trenner);
+        feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
+        feld(fenster.get(), "edt_2")->setText(breite);
+        Meldungsfaenger faenger;
+        klickeBerechnen();
+        QCOMPARE(faenger.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);
     }
 
     // "Breite ?" is wider than the field: its beginning shows, as in a native field.

@@ -64,8 +64,6 @@ class TestPlattform : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setDezimaltrenner(U'.'); }
-
     void ersatzschrift() {
         QFont font(QStringLiteral("MS Sans Serif"));
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
@@ -307,10 +305,10 @@ private slots:
     }
 
     void gebietsschemaWechselLiestTrennerNeu() {
-        setDezimaltrenner(U'#');
+        Anwendung::instanz().setDezimaltrenner(U'#');
         QEvent wechsel(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &wechsel);
-        QCOMPARE(dezimaltrenner(), dezimaltrennerAusLocale());
+        QCOMPARE(Anwendung::instanz().dezimaltrenner(), dezimaltrennerAusLocale());
     }
 
     // An image with a red bottom-left pixel, drawn transparent over a blue

@@ -4,7 +4,6 @@
 #include "Anordnung/Skalierung.h"
 
 #include "Formular/Formular.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Startformular/Startformular.h"
 #include "Steuerung/Steuerung.h"
 #include "ui_Startformular.h"
@@ -44,7 +43,6 @@ private slots:
 
     // Created through the application object, as the program does: the main window.
     void init() {
-        setDezimaltrenner(U',');
         Anwendung::instanz().createForm(fenster);
         QCOMPARE(Anwendung::instanz().hauptfenster(), fenster);
     }
@@ -53,7 +51,6 @@ private slots:
         delete fenster->steuerung;
         delete fenster;
         rechnerScheitert = false;
-        setDezimaltrenner(U'.');
     }
 
     void layout_data() {

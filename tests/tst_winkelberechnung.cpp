@@ -2,7 +2,6 @@
 // outcome, and the three errors with their exact messages, in the order the
 // texts are read.
 #include "Laufzeit/Fehler.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Winkelberechnung/Winkelberechnung.h"
 
 #include <QtTest>
@@ -17,9 +16,10 @@ QByteArray angepasst(QByteArray text, char trenner) {
 }
 
 // The outcome as one line: the angle, "Breite ?", or the error's class and message.
-QByteArray ausgang(const QByteArray& abstand, const QByteArray& breite) {
+QByteArray ausgang(const QByteArray& abstand, const QByteArray& breite, char32_t trenner) {
     try {
-        const Winkelergebnis ergebnis = berechneWinkel(abstand.toStdString(), breite.toStdString());
+        const Winkelergebnis ergebnis =
+            berechneWinkel(abstand.toStdString(), breite.toStdString(), trenner);
         return ergebnis.istBreiteNull() ? QByteArray("Breite ?")
                                         : QByteArray::number(ergebnis.winkel());
     } catch (const EConvertError& e) {
@@ -46,8 +46,6 @@ class TestWinkelberechnung : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setDezimaltrenner(U','); }
-
     void berechnen_data();
     void berechnen();
 };
@@ -126,8 +124,8 @@ void TestWinkelberechnung::berechnen() {
     QFETCH(QByteArray, erwartet);
 
     for (const char trenner : {',', '.'}) {
-        setDezimaltrenner(static_cast<char32_t>(trenner));
-        QCOMPARE(ausgang(angepasst(abstand, trenner), angepasst(breite, trenner)),
+        QCOMPARE(ausgang(angepasst(abstand, trenner), angepasst(breite, trenner),
+                         static_cast<char32_t>(trenner)),
                  angepasst(erwartet, trenner));
     }
 }

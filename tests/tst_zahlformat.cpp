@@ -38,8 +38,6 @@ class TestZahlformat : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setDezimaltrenner(U','); }
-
     void form_data();
     void form();
     void grenzen_data();
@@ -50,8 +48,8 @@ private slots:
     void einfacheGenauigkeit_data();
     void einfacheGenauigkeit();
     void zehnerpotenzen();
-    void trennerSetzen_data();
-    void trennerSetzen();
+    void trennerZeichen_data();
+    void trennerZeichen();
     void trennerAusLocale_data();
     void trennerAusLocale();
 };
@@ -261,7 +259,8 @@ void TestZahlformat::zehnerpotenzen() {
     }
 }
 
-void TestZahlformat::trennerSetzen_data() {
+// Any Unicode character serves as the separator; a value that is none reads as '.'.
+void TestZahlformat::trennerZeichen_data() {
     QTest::addColumn<uint>("zeichen");
     QTest::addColumn<uint>("erwartet");
 
@@ -272,15 +271,11 @@ void TestZahlformat::trennerSetzen_data() {
     QTest::newRow("beyond Unicode") << uint(0x110000) << uint(U'.');
 }
 
-void TestZahlformat::trennerSetzen() {
+void TestZahlformat::trennerZeichen() {
     QFETCH(uint, zeichen);
     QFETCH(uint, erwartet);
 
-    setDezimaltrenner(zeichen);
-    QCOMPARE(uint(dezimaltrenner()), erwartet);
-    const std::string text = mitTrenner("2#5", erwartet);
-    QCOMPARE(textZuExtended(text).value_or(-1), 2.5L);
-    QCOMPARE(textZuExtended(text, zeichen).value_or(-1), 2.5L);
+    QCOMPARE(textZuExtended(mitTrenner("2#5", erwartet), zeichen).value_or(-1), 2.5L);
 }
 
 #ifdef _WIN32
@@ -298,7 +293,8 @@ void TestZahlformat::trennerAusLocale_data() {
 }
 
 // Sets the separator in the user's regional settings, as the control panel does, and
-// restores the user's own at the end of the row.
+// restores the user's own at the end of the row. Each row changes the setting in the
+// running process, so a separator kept from an earlier read would show.
 void TestZahlformat::trennerAusLocale() {
     QFETCH(QString, einstellung);
     QFETCH(uint, erwartet);
@@ -311,8 +307,6 @@ void TestZahlformat::trennerAusLocale() {
                            reinterpret_cast<const wchar_t*>(einstellung.utf16())));
 
     QCOMPARE(uint(dezimaltrennerAusLocale()), erwartet);
-    dezimaltrennerNeuLesen();
-    QCOMPARE(uint(dezimaltrenner()), erwartet);
 }
 
 #else
@@ -331,7 +325,8 @@ void TestZahlformat::trennerAusLocale_data() {
 }
 
 // Builds a private locale with the given separator and reads it through the
-// environment, as a user's session would set it.
+// environment, as a user's session would set it. Each row changes the setting in the
+// running process, so a separator kept from an earlier read would show.
 void TestZahlformat::trennerAusLocale() {
     QFETCH(QByteArray, quelle);
     QFETCH(QByteArray, locale);
@@ -363,8 +358,6 @@ void TestZahlformat::trennerAusLocale() {
     const std::string cLocaleVorher = std::setlocale(LC_ALL, nullptr);
 
     QCOMPARE(uint(dezimaltrennerAusLocale()), erwartet);
-    dezimaltrennerNeuLesen();
-    QCOMPARE(uint(dezimaltrenner()), erwartet);
     QCOMPARE(std::string(std::setlocale(LC_ALL, nullptr)), cLocaleVorher);
 }
 

@@ -9,7 +9,6 @@
 
 #include "Formular/Formular.h"
 #include "Laufzeit/Fehler.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Startformular/Startformular.h"
 #include "Winkelberechnung/Winkelberechnung.h"
 
@@ -284,6 +283,9 @@ private:
     QString letzteAktion_;
     int berechnungen_ = 0;
     int laeufe_ = 0;
+    // The row's separator: set in the application, as the calculator reads it, and
+    // given to the computation the outcomes are checked against.
+    char32_t trenner_ = U'.';
 };
 
 void tst_zufall::initTestCase() {
@@ -301,7 +303,6 @@ void tst_zufall::initTestCase() {
 
 void tst_zufall::cleanup() {
     raeumeAuf();
-    dezimaltrennerNeuLesen();
 }
 
 void tst_zufall::zufallsfolge_data() {
@@ -317,7 +318,8 @@ void tst_zufall::zufallsfolge() {
     QFETCH(quint64, saat);
     QFETCH(int, aktionen);
     QFETCH(char32_t, trenner);
-    setDezimaltrenner(trenner);
+    trenner_ = trenner;
+    Anwendung::instanz().setDezimaltrenner(trenner);
     zufall_ = Zufall(saat);
     texte_.emplace(zufall_);
 
@@ -479,7 +481,7 @@ void tst_zufall::drueckeKnopf(QPushButton* knopf, const std::function<void()>& d
         breite = feld(lauf_.rechner, "edt_2")->text();
         winkel = feld(lauf_.rechner, "edt_1")->text();
         try {
-            ergebnis = berechneWinkel(abstand.toStdString(), breite.toStdString());
+            ergebnis = berechneWinkel(abstand.toStdString(), breite.toStdString(), trenner_);
         } catch (const Exception& e) {
             fehlertext = QString::fromUtf8(e.what());
         }

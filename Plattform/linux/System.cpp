@@ -21,7 +21,7 @@ QString qtTexteOrdner() {
 void schriftEinrichten(QFont&) {}
 
 // Qt sends the application QEvent::LocaleChange (see Anwendung).
-void regionseinstellungenBeobachten(QApplication&) {}
+void regionseinstellungenBeobachten(QApplication&, Anwendung&) {}
 
 void plattformWaehlen() {
     const QByteArray plattform =

@@ -1,6 +1,6 @@
 #include "Plattform/System.h"
 
-#include "Laufzeit/Zahlformat.h"
+#include "Plattform/Anwendung.h"
 #include "Plattform/Plattformwahl.h"
 
 #include <QAbstractNativeEventFilter>
@@ -22,10 +22,13 @@ public:
         const auto* msg = static_cast<const MSG*>(nachricht);
         if (art == "windows_generic_MSG" && msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
             std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
-            dezimaltrennerNeuLesen();
+            anwendung->dezimaltrennerNeuLesen();
         }
         return false;
     }
+
+    // The application whose separator a change concerns.
+    Anwendung* anwendung = nullptr;
 };
 
 } // namespace
@@ -55,9 +58,10 @@ void schriftEinrichten(QFont& schrift) {
     schrift.setHintingPreference(QFont::PreferVerticalHinting);
 }
 
-void regionseinstellungenBeobachten(QApplication& anwendung) {
+void regionseinstellungenBeobachten(QApplication& qt, Anwendung& anwendung) {
     static Regionseinstellungen regionseinstellungen;
-    anwendung.installNativeEventFilter(&regionseinstellungen);
+    regionseinstellungen.anwendung = &anwendung;
+    qt.installNativeEventFilter(&regionseinstellungen);
 }
 
 // Windows has one platform, whatever DISPLAY says (an X server for WSL sets it).

@@ -3,7 +3,6 @@
 #include "Allokationen.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Textzahl.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Winkelberechnung/Winkelberechnung.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +30,9 @@ const std::vector<Felder> mischung = {
     {"10", "2,5m"}, {"100", "20"},  {"3", "4"},      {"- 5", "5"},
 };
 
-// Allocations are counted around the calls alone, not the benchmark's own work.
+// Allocations are counted around the calls alone, not the benchmark's own work. The
+// texts are typed as in a German locale, with the comma as the decimal separator.
 void rechnen(benchmark::State& state, const std::vector<Felder>& felder) {
-    setDezimaltrenner(U',');
     std::size_t i = 0;
     long allokiert = 0;
     for (auto _ : state) {
@@ -41,7 +40,7 @@ void rechnen(benchmark::State& state, const std::vector<Felder>& felder) {
         i = i + 1 == felder.size() ? 0 : i + 1;
         const long vorher = allokationenBisher();
         try {
-            benchmark::DoNotOptimize(berechneWinkel(f.first, f.second));
+            benchmark::DoNotOptimize(berechneWinkel(f.first, f.second, U','));
         } catch (const Exception& e) {
             benchmark::DoNotOptimize(e.what());
         }
