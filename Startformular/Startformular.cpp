@@ -7,9 +7,10 @@ TfrmStart* frmStart = nullptr;
 
 TfrmStart::TfrmStart() : ui(std::make_unique<Ui::frmStart>()) {
     ui->setupUi(this);
-    richteEin<TfrmStart>({{"clickStart", &TfrmStart::clickStart},
-                          {"clickEnde", &TfrmStart::clickEnde},
-                          {"btnBeendenClick", &TfrmStart::btnBeendenClick}});
+    richteEin();
+    verbinde(ui->btnStart, &TfrmStart::clickStart);
+    verbinde(ui->btnEnde, &TfrmStart::clickEnde);
+    verbinde(ui->btnBeenden, &TfrmStart::btnBeendenClick);
     // The designed screen position of the frame, the same on every screen.
     move(346, 218);
 }

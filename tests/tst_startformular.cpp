@@ -238,11 +238,21 @@ private slots:
         const auto knopf = [](const char* name) {
             return Aktion([name](TfrmStart* f) { f->findChild<QPushButton*>(name)->click(); });
         };
+        const auto enter = [](const char* name) {
+            return Aktion([name](TfrmStart* f) {
+                auto* k = f->findChild<QPushButton*>(name);
+                k->setFocus();
+                QTest::keyClick(k, Qt::Key_Return);
+            });
+        };
         const Aktion schliessfeld([](TfrmStart* f) { f->windowHandle()->close(); });
         QTest::newRow("Ablehnen") << false << knopf("btnEnde");
+        QTest::newRow("Enter auf Ablehnen") << false << enter("btnEnde");
         QTest::newRow("Programm beenden") << false << knopf("btnBeenden");
         QTest::newRow("Schließfeld") << false << schliessfeld;
         QTest::newRow("Programm beenden bei offenem Rechner") << true << knopf("btnBeenden");
+        QTest::newRow("Enter auf Programm beenden bei offenem Rechner")
+            << true << enter("btnBeenden");
         QTest::newRow("Schließfeld bei offenem Rechner") << true << schliessfeld;
     }
     void schliessenBeendetDieAnwendung() {
