@@ -1,11 +1,11 @@
 #include "Startformular/Startformular.h"
 
-#include "Steuerung/Steuerung.h"
 #include "ui_Startformular.h"
 
 TfrmStart* frmStart = nullptr;
 
-TfrmStart::TfrmStart() : ui(std::make_unique<Ui::frmStart>()) {
+TfrmStart::TfrmStart(Rechnerbau rechnerbau)
+    : ui(std::make_unique<Ui::frmStart>()), rechnerbau_(rechnerbau) {
     ui->setupUi(this);
     richteEin();
     verbinde(ui->btnStart, &TfrmStart::clickStart);
@@ -26,7 +26,7 @@ void TfrmStart::clickStart() {
     }
     ui->btnStart->setEnabled(false);
     ui->btnEnde->setEnabled(false);
-    steuerung = new Steuerung;
+    steuerung = new Steuerung(rechnerbau_);
 }
 
 void TfrmStart::clickEnde() {

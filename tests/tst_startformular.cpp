@@ -1,9 +1,9 @@
-#include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
 #include "Anordnung/Skalierung.h"
 
 #include "Formular/Formular.h"
+#include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Startformular/Startformular.h"
 #include "Steuerung/Steuerung.h"
@@ -20,6 +20,11 @@ namespace {
 
 Tfrm* rechnerfenster() {
     return fensterVomTyp<Tfrm>().value(0);
+}
+
+// A calculator window that cannot be created, as when the platform fails to make one.
+Tfrm* scheiternderRechner() {
+    throw Exception("Das Fenster 'frm' kann nicht erzeugt werden");
 }
 
 } // namespace
@@ -52,7 +57,6 @@ private slots:
     void cleanup() {
         delete fenster->steuerung;
         delete fenster;
-        rechnerScheitert = false;
         setDezimaltrenner(U'.');
     }
 
@@ -208,18 +212,21 @@ private slots:
         QVERIFY(rechnerfenster()->isVisible());
     }
 
+    // An agreement window of its own, whose controller cannot build the calculator.
     void rechnerNichtZuErzeugen() {
-        zeigen();
-        rechnerScheitert = true;
+        TfrmStart start(scheiternderRechner);
+        start.show();
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
         Meldungsfaenger faenger;
-        knopf(fenster, "btnStart")->click();
+        knopf(&start, "btnStart")->click();
         QCOMPARE(faenger.texte(), QStringList{"Das Fenster 'frm' kann nicht erzeugt werden."});
-        QCOMPARE(fenster->steuerung, nullptr);
+        QCOMPARE(start.steuerung, nullptr);
         QCOMPARE(rechnerfenster(), nullptr);
-        QVERIFY(!knopf(fenster, "btnStart")->isEnabled());
-        QVERIFY(!knopf(fenster, "btnEnde")->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), fenster);
-        QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnBeenden"));
+        QVERIFY(!knopf(&start, "btnStart")->isEnabled());
+        QVERIFY(!knopf(&start, "btnEnde")->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), &start);
+        QCOMPARE(QApplication::focusWidget(), knopf(&start, "btnBeenden"));
     }
 
     void escapeTutNichts() {
