@@ -17,7 +17,9 @@ void setzeText(QLineEdit* feld, const QString& text) {
 
 Tfrm::Tfrm() : ui(std::make_unique<Ui::frm>()) {
     ui->setupUi(this);
-    richteEin<Tfrm>({{"btn_1Click", &Tfrm::btn_1Click}, {"btn_2Click", &Tfrm::btn_2Click}});
+    richteEin();
+    verbinde(ui->btn_1, &Tfrm::btn_1Click);
+    verbinde(ui->btn_2, &Tfrm::btn_2Click);
 }
 
 Tfrm::~Tfrm() {

@@ -1,11 +1,12 @@
 // The program's one entry in the desktop's task bar, and what the desktop adds to
 // the program's windows. On Windows the entry belongs to a window of the
-// application's own, titled with the application's title and too small to be
-// seen, as the original platform had it: the forms and message boxes are owned by
-// it and add no entry of their own, their frames are fixed dialog frames whose
-// system menu offers moving and closing only, and clicking the entry brings the
-// window that was last active to the front. On Linux the desktop entry's name and
-// the app id name the entry, and the windows stay as Qt makes them.
+// application's own, titled with the application's title and never seen: it owns
+// the forms and message boxes, so the program keeps one entry however many of its
+// windows are open, named by the application rather than by a window. Their frames
+// are fixed dialog frames whose system menu offers moving and closing only, and
+// clicking the entry brings the window that was last active to the front. On Linux
+// the desktop entry's name and the app id name the entry, and the windows stay as
+// Qt makes them.
 #pragma once
 
 #include <QString>

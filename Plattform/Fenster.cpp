@@ -1,7 +1,6 @@
 #include "Plattform/Fenster.h"
 
 #include "Anordnung/Skalierung.h"
-#include "Laufzeit/Fehler.h"
 #include "Plattform/Anwendung.h"
 #include "Plattform/Anwendungsfenster.h"
 #include "Plattform/Beschriftung.h"
@@ -17,11 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
-
-constexpr const char* handlerEigenschaft = "onClick";
 
 // How far a label may reach to the right: to the window's edge, or to half a
 // blank before the next field or button beside it, as a trailing blank would.
@@ -47,7 +43,7 @@ Fenster::Fenster()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {}
 
-void Fenster::richteEin(const std::vector<Handler>& handler) {
+void Fenster::richteEin() {
     skaliere();
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,7 +57,10 @@ void Fenster::richteEin(const std::vector<Handler>& handler) {
     for (auto* feld : findChildren<Eingabefeld*>(Qt::FindDirectChildrenOnly)) {
         feld->setInnenrand(innenrand);
     }
-    bindeHandler(handler);
+    // Enter presses a button as Space does (eventFilter()).
+    for (QAbstractButton* knopf : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        knopf->installEventFilter(this);
+    }
     fokusAufErstesElement();
 }
 
@@ -107,25 +106,6 @@ void Fenster::passeEin(QLabel* label) {
     if (breite > label->width()) {
         label->resize(std::max(label->width(), std::min(breite, platzRechts(this, label))),
                       label->height());
-    }
-}
-
-void Fenster::bindeHandler(const std::vector<Handler>& handler) {
-    for (QAbstractButton* knopf : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        knopf->installEventFilter(this);
-        const QString name = knopf->property(handlerEigenschaft).toString();
-        if (name.isEmpty()) {
-            continue;
-        }
-        auto eintrag = std::find_if(handler.begin(), handler.end(),
-                                    [&](const Handler& h) { return h.name == name; });
-        if (eintrag == handler.end()) {
-            throw Exception("Das Fenster '" + objectName().toStdString() +
-                            "' kann nicht erzeugt werden: '" + knopf->objectName().toStdString() +
-                            "' nennt den Handler '" + name.toStdString() + "', den es nicht gibt");
-        }
-        connect(knopf, &QAbstractButton::clicked, this,
-                [aufruf = eintrag->aufruf] { geschuetzt(aufruf); });
     }
 }
 

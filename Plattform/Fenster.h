@@ -1,22 +1,21 @@
-// The base of both windows. A window class calls its uic setupUi() and then
-// richteEin(), which scales the designed layout to the screen, gives labels
-// their look, binds each button's click handler by the name the layout names
-// in its "onClick" property and runs every handler under geschuetzt(). A fixed
-// dialog border with a close box only; Enter and Space press the focused
-// button, Enter in a field and Escape do nothing. Closing the application's
+// The base of both windows. A window class calls its uic setupUi(), then
+// richteEin(), which scales the designed layout to the screen and gives labels
+// their look, and connects each button to its click handler with verbinde(),
+// which runs the handler under geschuetzt(). A fixed dialog border with a close
+// box only; Enter and Space press the focused button, Enter in a field and
+// Escape do nothing. Closing the application's
 // main window ends the program; closing any other window only hides it. A window
 // maximised fills the work area in the window colour, its components in place;
 // restored, it has its fixed size again. On Windows a window's position is that of
 // its outer rectangle as Windows reports it.
 #pragma once
 
-#include <QString>
+#include "Plattform/Anwendung.h"
+
+#include <QAbstractButton>
 #include <QWidget>
 
-#include <functional>
-#include <initializer_list>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 class QLabel;
 
@@ -29,14 +28,15 @@ public:
 protected:
     Fenster();
 
-    template <class F>
-    void richteEin(std::initializer_list<std::pair<const char*, void (F::*)()>> handler) {
-        std::vector<Handler> tabelle;
-        for (const auto& [name, methode] : handler) {
-            tabelle.push_back({QString::fromLatin1(name),
-                               [this, methode = methode] { (static_cast<F*>(this)->*methode)(); }});
-        }
-        richteEin(tabelle);
+    void richteEin();
+
+    // A click on the button runs the window's handler; what the handler throws goes
+    // to the application's error handling, and the window stays usable.
+    template <class F> void verbinde(QAbstractButton* knopf, void (F::*handler)()) {
+        static_assert(std::is_base_of_v<Fenster, F>);
+        F* fenster = static_cast<F*>(this);
+        connect(knopf, &QAbstractButton::clicked, fenster,
+                [fenster, handler] { geschuetzt([&] { (fenster->*handler)(); }); });
     }
 
     void changeEvent(QEvent* ereignis) override;
@@ -44,15 +44,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    struct Handler {
-        QString name;
-        std::function<void()> aufruf;
-    };
-
-    void richteEin(const std::vector<Handler>& handler);
     void skaliere();
     void passeEin(QLabel* label);
-    void bindeHandler(const std::vector<Handler>& handler);
     void fokusAufErstesElement();
 
     // The client size at this screen's resolution, fixed unless maximised.

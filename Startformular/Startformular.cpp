@@ -1,15 +1,16 @@
 #include "Startformular/Startformular.h"
 
-#include "Steuerung/Steuerung.h"
 #include "ui_Startformular.h"
 
 TfrmStart* frmStart = nullptr;
 
-TfrmStart::TfrmStart() : ui(std::make_unique<Ui::frmStart>()) {
+TfrmStart::TfrmStart(Rechnerbau rechnerbau)
+    : ui(std::make_unique<Ui::frmStart>()), rechnerbau_(rechnerbau) {
     ui->setupUi(this);
-    richteEin<TfrmStart>({{"clickStart", &TfrmStart::clickStart},
-                          {"clickEnde", &TfrmStart::clickEnde},
-                          {"btnBeendenClick", &TfrmStart::btnBeendenClick}});
+    richteEin();
+    verbinde(ui->btnStart, &TfrmStart::clickStart);
+    verbinde(ui->btnEnde, &TfrmStart::clickEnde);
+    verbinde(ui->btnBeenden, &TfrmStart::btnBeendenClick);
     // The designed screen position of the frame, the same on every screen.
     move(346, 218);
 }
@@ -25,7 +26,7 @@ void TfrmStart::clickStart() {
     }
     ui->btnStart->setEnabled(false);
     ui->btnEnde->setEnabled(false);
-    steuerung = new Steuerung;
+    steuerung = new Steuerung(rechnerbau_);
 }
 
 void TfrmStart::clickEnde() {

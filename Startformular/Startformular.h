@@ -5,10 +5,9 @@
 #pragma once
 
 #include "Plattform/Fenster.h"
+#include "Steuerung/Steuerung.h"
 
 #include <memory>
-
-class Steuerung;
 
 namespace Ui {
 class frmStart;
@@ -18,7 +17,8 @@ class TfrmStart : public Fenster {
     Q_OBJECT
 
 public:
-    TfrmStart();
+    // The controller it creates on "Akzeptieren" builds its window with rechnerbau.
+    explicit TfrmStart(Rechnerbau rechnerbau = neuesRechnerfenster);
     ~TfrmStart() override;
 
     void clickStart();
@@ -30,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<Ui::frmStart> ui;
+    Rechnerbau rechnerbau_;
 };
 
 // The program's agreement window, created through the application object.

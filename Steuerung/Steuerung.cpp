@@ -1,13 +1,16 @@
 #include "Steuerung/Steuerung.h"
 
 #include "Formular/Formular.h"
-#include "Steuerung/Rechnerfenster.h"
 
 #include "Programmdaten.h"
 
+Tfrm* neuesRechnerfenster() {
+    return new Tfrm;
+}
+
 // Only creating the window can fail, and then neither exists yet; what follows
 // are Qt setters, which report nothing by exception.
-Steuerung::Steuerung() : formular(erzeugeRechnerfenster()) {
+Steuerung::Steuerung(Rechnerbau bau) : formular(bau()) {
     formular->setSteuerung(this);
     formular->setTitel(QStringLiteral(QB_RECHNER_TITEL));
     formular->setPosition(200, 250);

@@ -29,20 +29,20 @@ Q_DECLARE_METATYPE(Anzeigeart)
 namespace {
 
 // A window built by hand the way setupUi builds one, with one button whose
-// handler name the test chooses and whose handler throws what the test says.
+// handler throws what the test says.
 class Probefenster : public Fenster {
 public:
-    explicit Probefenster(const QString& handlername) {
+    Probefenster() {
         setObjectName(QStringLiteral("probe"));
         setProperty("schrifthoehe", 14);
         resize(200, 100);
         knopf = new QPushButton(QStringLiteral("Los"), this);
         knopf->setObjectName(QStringLiteral("knopf"));
         knopf->setGeometry(10, 10, 80, 24);
-        knopf->setProperty("onClick", handlername);
         feld = new QLineEdit(this);
         feld->setGeometry(10, 50, 80, 24);
-        richteEin<Probefenster>({{"losClick", &Probefenster::losClick}});
+        richteEin();
+        verbinde(knopf, &Probefenster::losClick);
     }
 
     void losClick() {
@@ -144,7 +144,7 @@ private slots:
     void fehlerAusHandlern() {
         QFETCH(Werfer, werfer);
         QFETCH(QStringList, texte);
-        Probefenster fenster(QStringLiteral("losClick"));
+        Probefenster fenster;
         fenster.werfer = werfer;
         {
             Meldungsfaenger faenger;
@@ -164,7 +164,7 @@ private slots:
     }
 
     void fehlerGibtMausFrei() {
-        Probefenster fenster(QStringLiteral("losClick"));
+        Probefenster fenster;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         fenster.feld->grabMouse();
@@ -174,7 +174,7 @@ private slots:
     }
 
     void vorherAktivesFensterWiederAktiv() {
-        Probefenster fenster(QStringLiteral("losClick"));
+        Probefenster fenster;
         fenster.werfer = [] { throw EZeroDivide("Gleitkommadivision durch Null"); };
         fenster.show();
         fenster.activateWindow();
@@ -212,7 +212,7 @@ private slots:
         if (!openboxBraucht.contains(ppi())) {
             QSKIP("openbox's title bar was measured at 96, 120 and 144 ppi");
         }
-        Probefenster fenster(QStringLiteral("losClick"));
+        Probefenster fenster;
         fenster.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
         const std::unique_ptr<QStyle> stil(QStyleFactory::create(QStringLiteral("Windows")));
 
@@ -273,28 +273,8 @@ private slots:
         QVERIFY(feld.innen.height() >= zeilen * masse.height());
     }
 
-    void unbekannterHandlerScheitertBeimAufbau() {
-        try {
-            Probefenster fenster(QStringLiteral("losKlick"));
-            QFAIL("a layout naming a missing handler must not build");
-        } catch (const Exception& e) {
-            QCOMPARE(
-                QString::fromUtf8(e.what()),
-                QStringLiteral("Das Fenster 'probe' kann nicht erzeugt werden: 'knopf' nennt den "
-                               "Handler 'losKlick', den es nicht gibt"));
-        }
-    }
-
-    // A window whose construction fails leaves no window behind; the next one builds.
-    void aufbaufehlerLaesstKeinFensterZurueck() {
-        QVERIFY_THROWS_EXCEPTION(Exception, Probefenster(QStringLiteral("losKlick")));
-        QCOMPARE(fensterVomTyp<Fenster>().size(), 0);
-        Probefenster fenster(QStringLiteral("losClick"));
-        QCOMPARE(fensterVomTyp<Fenster>(), QList<Fenster*>{&fenster});
-    }
-
     void dialograhmen() {
-        Probefenster fenster(QStringLiteral("losClick"));
+        Probefenster fenster;
         const Qt::WindowFlags f = fenster.windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(f & Qt::WindowTitleHint);

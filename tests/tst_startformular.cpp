@@ -1,9 +1,9 @@
-#include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
 #include "Anordnung/Skalierung.h"
 
 #include "Formular/Formular.h"
+#include "Laufzeit/Fehler.h"
 #include "Startformular/Startformular.h"
 #include "Steuerung/Steuerung.h"
 #include "ui_Startformular.h"
@@ -19,6 +19,11 @@ namespace {
 
 Tfrm* rechnerfenster() {
     return fensterVomTyp<Tfrm>().value(0);
+}
+
+// A calculator window that cannot be created, as when the platform fails to make one.
+Tfrm* scheiternderRechner() {
+    throw Exception("Das Fenster 'frm' kann nicht erzeugt werden");
 }
 
 } // namespace
@@ -50,7 +55,6 @@ private slots:
     void cleanup() {
         delete fenster->steuerung;
         delete fenster;
-        rechnerScheitert = false;
     }
 
     void layout_data() {
@@ -205,18 +209,21 @@ private slots:
         QVERIFY(rechnerfenster()->isVisible());
     }
 
+    // An agreement window of its own, whose controller cannot build the calculator.
     void rechnerNichtZuErzeugen() {
-        zeigen();
-        rechnerScheitert = true;
+        TfrmStart start(scheiternderRechner);
+        start.show();
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
         Meldungsfaenger faenger;
-        knopf(fenster, "btnStart")->click();
+        knopf(&start, "btnStart")->click();
         QCOMPARE(faenger.texte(), QStringList{"Das Fenster 'frm' kann nicht erzeugt werden."});
-        QCOMPARE(fenster->steuerung, nullptr);
+        QCOMPARE(start.steuerung, nullptr);
         QCOMPARE(rechnerfenster(), nullptr);
-        QVERIFY(!knopf(fenster, "btnStart")->isEnabled());
-        QVERIFY(!knopf(fenster, "btnEnde")->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), fenster);
-        QCOMPARE(QApplication::focusWidget(), knopf(fenster, "btnBeenden"));
+        QVERIFY(!knopf(&start, "btnStart")->isEnabled());
+        QVERIFY(!knopf(&start, "btnEnde")->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), &start);
+        QCOMPARE(QApplication::focusWidget(), knopf(&start, "btnBeenden"));
     }
 
     void escapeTutNichts() {
@@ -235,11 +242,21 @@ private slots:
         const auto knopf = [](const char* name) {
             return Aktion([name](TfrmStart* f) { f->findChild<QPushButton*>(name)->click(); });
         };
+        const auto enter = [](const char* name) {
+            return Aktion([name](TfrmStart* f) {
+                auto* k = f->findChild<QPushButton*>(name);
+                k->setFocus();
+                QTest::keyClick(k, Qt::Key_Return);
+            });
+        };
         const Aktion schliessfeld([](TfrmStart* f) { f->windowHandle()->close(); });
         QTest::newRow("Ablehnen") << false << knopf("btnEnde");
+        QTest::newRow("Enter auf Ablehnen") << false << enter("btnEnde");
         QTest::newRow("Programm beenden") << false << knopf("btnBeenden");
         QTest::newRow("Schließfeld") << false << schliessfeld;
         QTest::newRow("Programm beenden bei offenem Rechner") << true << knopf("btnBeenden");
+        QTest::newRow("Enter auf Programm beenden bei offenem Rechner")
+            << true << enter("btnBeenden");
         QTest::newRow("Schließfeld bei offenem Rechner") << true << schliessfeld;
     }
     void schliessenBeendetDieAnwendung() {

@@ -1,4 +1,3 @@
-#include "Aufbaufehler.h"
 #include "Fensterhilfe.h"
 
 #include "Formular/Formular.h"
@@ -7,14 +6,20 @@
 
 #include <QPushButton>
 
+namespace {
+
+// A calculator window that cannot be created, as when the platform fails to make one.
+Tfrm* scheiternderRechner() {
+    throw Exception("Das Fenster 'frm' kann nicht erzeugt werden");
+}
+
+} // namespace
+
 class TestSteuerung : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        rechnerScheitert = false;
-        QCOMPARE(fensterVomTyp<Tfrm>().size(), 0);
-    }
+    void cleanup() { QCOMPARE(fensterVomTyp<Tfrm>().size(), 0); }
 
     void zeigtDasRechnerfensterAn() {
         auto* steuerung = new Steuerung;
@@ -49,15 +54,13 @@ private slots:
         QCOMPARE(fensterVomTyp<Tfrm>().size(), 0);
     }
 
+    // No controller without its window: the error leaves the constructor, and no
+    // window is left behind.
     void fehlerBeimErzeugenDesFenstersGehtHinaus() {
-        rechnerScheitert = true;
-        try {
-            Steuerung steuerung;
-            QFAIL("the controller must not exist without its window");
-        } catch (const Exception& e) {
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Das Fenster 'frm' kann nicht erzeugt werden"));
-        }
+        const qsizetype fensterVorher = QApplication::topLevelWidgets().size();
+        QVERIFY_THROWS_EXCEPTION(Exception, Steuerung{scheiternderRechner});
+        QCOMPARE(fensterVomTyp<Tfrm>().size(), 0);
+        QCOMPARE(QApplication::topLevelWidgets().size(), fensterVorher);
     }
 };
 
