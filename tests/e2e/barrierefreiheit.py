@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program as a screen reader sees it, through the Linux accessibility bus.
 
 Starts the AT-SPI bus launcher on the session's D-Bus (the registry is activated
@@ -13,6 +13,8 @@ is driven with the keyboard and mouse through X, as in szenarien.py.
 
 import argparse
 import os
+import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -22,7 +24,8 @@ import szenarien as sz
 from programmlauf import Programmlauf
 from xsitzung import Fehlschlag, XSitzung, melde
 
-BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
+# Where D-Bus looks for the session bus's service files, after those XDG_DATA_DIRS names.
+DATENORDNER = ["/usr/local/share", "/usr/share"]
 
 # What a screen reader must announce, per window: buttons with their enabled
 # state, fields by accessible name with their text.
@@ -41,6 +44,26 @@ START_BILDER = [(9, 9)]
 RECHNER_BILDER = [(20, 36), (20, 12), (10, 278)]
 
 
+def bus_starter():
+    """The AT-SPI bus launcher as the session bus would start it: the Exec line of
+    its D-Bus service file (org.a11y.Bus.service); without one, at-spi-bus-launcher
+    from PATH."""
+    xdg = [o for o in os.environ.get("XDG_DATA_DIRS", "").split(":") if o]
+    for ordner in xdg + DATENORDNER:
+        try:
+            with open(os.path.join(ordner, "dbus-1", "services", "org.a11y.Bus.service")) as f:
+                for zeile in f:
+                    if zeile.startswith("Exec="):
+                        return shlex.split(zeile[len("Exec="):])[0]
+        except OSError:
+            continue
+    starter = shutil.which("at-spi-bus-launcher")
+    if not starter:
+        raise Fehlschlag("kein at-spi-bus-launcher: weder org.a11y.Bus.service noch im PATH "
+                         "(at-spi2-core)")
+    return starter
+
+
 class Barrierefreiheitsbus:
     """The AT-SPI bus launcher on the session's bus; it starts the accessibility
     bus, which starts the registry when it is first asked."""
@@ -51,7 +74,7 @@ class Barrierefreiheitsbus:
 
     def starte(self):
         self._starter = subprocess.Popen(
-            [BUS_STARTER, "--launch-immediately"], env=self.x.umgebung,
+            [bus_starter(), "--launch-immediately"], env=self.x.umgebung,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         self.x.warte("Barrierefreiheitsbus gestartet", self._bus_da)

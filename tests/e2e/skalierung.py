@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """A scale asked of Qt through its environment variables, as desktops and users set them,
 is folded into the screen's resolution once: the windows are exactly those of that
 resolution, at their designed places, with the pictures drawn for it. Each row runs

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program as a person uses it: start, decline, accept, compute, make a mistake,
 hide the calculator, quit. Each scenario runs the real executable in its own X server
 (see xsitzung.py) and checks what a person could see: windows, their titles, places,

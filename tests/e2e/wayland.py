@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program in a Wayland session: Debian's weston, headless, with XWayland.
 
 Where an X display is there and no Qt platform is chosen, the program must run on X

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The installer in a fresh Wine prefix, as a user without administrator rights runs it:
 a silent install (/S); the program, its uninstaller, the Start-menu entry and the
 "Apps & Features" entry in place; the program started through its Start-menu entry

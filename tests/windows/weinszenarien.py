@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The Windows program under Wine as a person uses it, in its own Xvfb under openbox
 with its own Wine prefix at the resolution Windows is set to (LogPixels). The
 scenarios of tests/e2e/szenarien.py run unchanged, with places, sizes and window
