@@ -18,11 +18,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import traceback
 
 import szenarien as sz
+from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
-from xsitzung import Fehlschlag, XSitzung, melde
+from xsitzung import Fehlschlag, XSitzung
 
 # Where D-Bus looks for the session bus's service files, after those XDG_DATA_DIRS names.
 DATENORDNER = ["/usr/local/share", "/usr/share"]
@@ -297,26 +297,17 @@ def main():
     busse = Barrierefreiheitsbus(x)
     lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
     s = sz.Szenario("barrierefreiheit", x, lauf, ausgabe)
-    try:
+    with Durchlauf(s.name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
+        d.aufraeumen(x.beende)
+        d.aufraeumen(busse.beende)
+        d.aufraeumen(lauf.abbrechen)
         x.starte()
         with s.schritt("Barrierefreiheitsbus starten"):
             busse.starte()
             x.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             baum = Baum(x)
         pruefe(s, baum)
-        print("[barrierefreiheit] bestanden", flush=True)
-        return 0
-    except Fehlschlag as e:
-        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
-    except Exception:
-        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n"
-              f"{traceback.format_exc()}")
-    finally:
-        lauf.abbrechen()
-        busse.beende()
-        x.beende()
-    melde(f"  Ausgabe des Programms:\n{lauf.ausgabe()}")
-    return 1
+    return 0 if d.bestanden else 1
 
 
 if __name__ == "__main__":
