@@ -96,11 +96,13 @@ package-deps:
 
 # Starts the program installed into a scratch root with the source tree hidden; then checks
 # the package with lintian and hardening-check, installs it on this machine, starts and quits
-# the installed program under Xvfb, reads its manual pages, and removes the package again.
+# the installed program under Xvfb, reads its manual pages, and removes the package again;
+# last, that the committed state gives the same package twice (check-reproducible).
 test-package: package
 	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
+	scripts/check-reproducible
 
 # The committed state's package built twice, in two fresh clones at paths of different
 # lengths, and the two .deb files compared byte for byte (scripts/check-reproducible).
