@@ -12,8 +12,8 @@ BENCH_BUILD := build-bench
 INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
-	bench bilder \
-	package package-deps test-package windows test-windows bench-windows clean
+	bench bilder package package-deps test-package check-reproducible windows test-windows \
+	bench-windows clean
 
 all: build
 
@@ -93,10 +93,13 @@ bench:
 	$(BENCH_BUILD)/bench/Bildzeit/bildzeit
 	bench/start.sh $(BENCH_BUILD)
 
-# The Debian package, built with CPack from the normal build.
+# The Debian package, built with CPack from the normal build. Its files carry the time of
+# the commit (SOURCE_DATE_EPOCH, unless set already), so one commit gives the same package
+# wherever and whenever it is built (check-reproducible).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 package: package-deps build
 	rm -f $(BUILD)/quelvo-brisalo_*.deb
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)) cpack -G DEB
 
 # The packaging tools come before the build is configured: dpkg-buildflags gives its hardening flags.
 package-deps:
@@ -104,11 +107,18 @@ package-deps:
 
 # Starts the program installed into a scratch root with the source tree hidden; then checks
 # the package with lintian and hardening-check, installs it on this machine, starts and quits
-# the installed program under Xvfb, reads its manual pages, and removes the package again.
+# the installed program under Xvfb, reads its manual pages, and removes the package again;
+# last, that the committed state gives the same package twice (check-reproducible).
 test-package: package
 	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
+	scripts/check-reproducible
+
+# The committed state's package built twice, in two fresh clones at paths of different
+# lengths, and the two .deb files compared byte for byte (scripts/check-reproducible).
+check-reproducible: package-deps
+	scripts/check-reproducible
 
 # The Windows program, cross-built with Debian's mingw-w64 against a static Qt that
 # scripts/windows-qt builds once from Debian's own qt6-base source (cached outside the

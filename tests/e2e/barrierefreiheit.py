@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program as a screen reader sees it, through the Linux accessibility bus.
 
 Starts the AT-SPI bus launcher on the session's D-Bus (the registry is activated
@@ -13,16 +13,19 @@ is driven with the keyboard and mouse through X, as in szenarien.py.
 
 import argparse
 import os
+import shlex
+import shutil
 import signal
 import subprocess
 import sys
-import traceback
 
 import szenarien as sz
+from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
-from xsitzung import Fehlschlag, XSitzung, melde
+from xsitzung import Fehlschlag, XSitzung
 
-BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
+# Where D-Bus looks for the session bus's service files, after those XDG_DATA_DIRS names.
+DATENORDNER = ["/usr/local/share", "/usr/share"]
 
 # What a screen reader must announce, per window: buttons with their enabled
 # state, fields by accessible name with their text.
@@ -41,6 +44,26 @@ START_BILDER = [(9, 9)]
 RECHNER_BILDER = [(20, 36), (20, 12), (10, 278)]
 
 
+def bus_starter():
+    """The AT-SPI bus launcher as the session bus would start it: the Exec line of
+    its D-Bus service file (org.a11y.Bus.service); without one, at-spi-bus-launcher
+    from PATH."""
+    xdg = [o for o in os.environ.get("XDG_DATA_DIRS", "").split(":") if o]
+    for ordner in xdg + DATENORDNER:
+        try:
+            with open(os.path.join(ordner, "dbus-1", "services", "org.a11y.Bus.service")) as f:
+                for zeile in f:
+                    if zeile.startswith("Exec="):
+                        return shlex.split(zeile[len("Exec="):])[0]
+        except OSError:
+            continue
+    starter = shutil.which("at-spi-bus-launcher")
+    if not starter:
+        raise Fehlschlag("kein at-spi-bus-launcher: weder org.a11y.Bus.service noch im PATH "
+                         "(at-spi2-core)")
+    return starter
+
+
 class Barrierefreiheitsbus:
     """The AT-SPI bus launcher on the session's bus; it starts the accessibility
     bus, which starts the registry when it is first asked."""
@@ -51,7 +74,7 @@ class Barrierefreiheitsbus:
 
     def starte(self):
         self._starter = subprocess.Popen(
-            [BUS_STARTER, "--launch-immediately"], env=self.x.umgebung,
+            [bus_starter(), "--launch-immediately"], env=self.x.umgebung,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         self.x.warte("Barrierefreiheitsbus gestartet", self._bus_da)
@@ -274,26 +297,17 @@ def main():
     busse = Barrierefreiheitsbus(x)
     lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
     s = sz.Szenario("barrierefreiheit", x, lauf, ausgabe)
-    try:
+    with Durchlauf(s.name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
+        d.aufraeumen(x.beende)
+        d.aufraeumen(busse.beende)
+        d.aufraeumen(lauf.abbrechen)
         x.starte()
         with s.schritt("Barrierefreiheitsbus starten"):
             busse.starte()
             x.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             baum = Baum(x)
         pruefe(s, baum)
-        print("[barrierefreiheit] bestanden", flush=True)
-        return 0
-    except Fehlschlag as e:
-        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
-    except Exception:
-        melde(f"[barrierefreiheit] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n"
-              f"{traceback.format_exc()}")
-    finally:
-        lauf.abbrechen()
-        busse.beende()
-        x.beende()
-    melde(f"  Ausgabe des Programms:\n{lauf.ausgabe()}")
-    return 1
+    return 0 if d.bestanden else 1
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program started where no display can be opened: one German line on stderr, then
 Qt's own reason on a second line, exit code 1, no core dump, no window anywhere.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """A scale asked of Qt through its environment variables, as desktops and users set them,
 is folded into the screen's resolution once: the windows are exactly those of that
 resolution, at their designed places, with the pictures drawn for it. Each row runs
@@ -13,12 +13,12 @@ import argparse
 import os
 import subprocess
 import sys
-import traceback
 
 import szenarien as sz
+from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
 from szenarien import ZEILENHOEHE, Szenario
-from xsitzung import Fehlschlag, XSitzung, melde
+from xsitzung import Fehlschlag, XSitzung
 
 # name: (ppi of the X server and its Xft.dpi, Xft.dpi set afterwards or None,
 #        the variables, the ppi the windows must have)
@@ -69,7 +69,9 @@ def pruefe_zeile(name, programm, ausgabe, sitzungs_ppi, xft_danach, variablen, z
     lauf = Programmlauf(sitzung, programm, verzeichnis, "lauf")
     s = Szenario(name, sitzung, lauf, verzeichnis)
     s.zeilenhoehe = ZEILENHOEHE[ziel_ppi]
-    try:
+    with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
+        d.aufraeumen(sitzung.beende)
+        d.aufraeumen(lauf.abbrechen)
         sitzung.starte()
         with s.schritt(f"Vergleich: das Programm schlicht bei Xft.dpi {ziel_ppi}"):
             sitzung.werkzeug("xrdb", "-nocpp", "-merge", eingabe=f"Xft.dpi:\t{ziel_ppi}\n".encode())
@@ -84,17 +86,7 @@ def pruefe_zeile(name, programm, ausgabe, sitzungs_ppi, xft_danach, variablen, z
                 if unterschied != "0":
                     raise Fehlschlag(f"{os.path.basename(b)} weicht in {unterschied} Pixeln "
                                      f"von {os.path.basename(a)} ab")
-        print(f"[{name}] bestanden", flush=True)
-        return True
-    except Fehlschlag as e:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
-    except Exception:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n{traceback.format_exc()}")
-    finally:
-        lauf.abbrechen()
-        sitzung.beende()
-    melde(f"  Ausgabe des Programms ({lauf.protokoll}):\n{lauf.ausgabe()}")
-    return False
+    return d.bestanden
 
 
 def main():

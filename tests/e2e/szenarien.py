@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program as a person uses it: start, decline, accept, compute, make a mistake,
 hide the calculator, quit. Each scenario runs the real executable in its own X server
 (see xsitzung.py) and checks what a person could see: windows, their titles, places,
@@ -15,9 +15,9 @@ import re
 import shutil
 import subprocess
 import sys
-import traceback
 
 import programmdaten
+from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
 from xsitzung import BILDSCHIRM, Fehlschlag, Protokoll, XSitzung, melde
 
@@ -656,22 +656,12 @@ def fuehre_aus(name, programm, ausgabe, unterdrueckungen, zeitfaktor, ppi, openb
     sitzung = XSitzung(ausgabe, zeitfaktor, ppi, openbox)
     lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen)
     s = Szenario(name, sitzung, lauf, ausgabe)
-    bestanden = False
-    try:
+    with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_fehlschlag(s)) as d:
+        d.aufraeumen(sitzung.beende)
+        d.aufraeumen(lauf.abbrechen)
         sitzung.starte()
         SZENARIEN[name](s)
-        print(f"[{name}] bestanden", flush=True)
-        bestanden = True
-    except Fehlschlag as e:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“: {e}")
-    except Exception:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt}“:\n{traceback.format_exc()}")
-    finally:
-        if not bestanden:
-            berichte_fehlschlag(s)
-        lauf.abbrechen()
-        sitzung.beende()
-    return bestanden
+    return d.bestanden
 
 
 def berichte_fehlschlag(s):
@@ -681,7 +671,7 @@ def berichte_fehlschlag(s):
         melde(f"  Bildschirm: {s.bildschirm()}; Foto: fehler-{s.name}.png")
     except Exception as e:
         melde(f"  (kein Bildschirmfoto: {e})")
-    melde(f"  Ausgabe des Programms ({s.lauf.protokoll}):\n{s.lauf.ausgabe()}")
+    berichte_ausgabe(s.lauf)
 
 
 def main():

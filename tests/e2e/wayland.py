@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The program in a Wayland session: Debian's weston, headless, with XWayland.
 
 Where an X display is there and no Qt platform is chosen, the program must run on X
@@ -21,6 +21,7 @@ import sys
 import tempfile
 
 import programmdaten
+from durchlauf import Durchlauf
 from xsitzung import Fehlschlag, beende_dienst, melde, warte
 
 # The agreement window's caption and the app id, from the build of the program under
@@ -90,7 +91,15 @@ def pruefe(sitzung, programm, ausgabe, name, zusatz, auf_x):
     with open(protokoll, "w") as datei:
         lauf = subprocess.Popen([programm], env=umgebung, stdin=subprocess.DEVNULL,
                                 stdout=datei, stderr=subprocess.STDOUT)
-    try:
+
+    def beende_programm():
+        if lauf.poll() is None:
+            lauf.kill()
+            lauf.wait()
+
+    with Durchlauf(name) as d:
+        d.aufraeumen(beende_programm)
+
         def laeuft():
             if lauf.poll() is not None:
                 raise Fehlschlag(f"das Programm endete mit Code {lauf.returncode}")
@@ -112,15 +121,7 @@ def pruefe(sitzung, programm, ausgabe, name, zusatz, auf_x):
             warte(f"xdg_toplevel mit Titel und app id {APP_ID}", auf_wayland_da, 30)
             if f'"{TITEL}"' in sitzung.x_fenster():
                 raise Fehlschlag("das Fenster erschien auch in XWayland")
-        print(f"[{name}] bestanden", flush=True)
-        return True
-    except Fehlschlag as e:
-        melde(f"[{name}] FEHLGESCHLAGEN: {e}")
-        return False
-    finally:
-        if lauf.poll() is None:
-            lauf.kill()
-            lauf.wait()
+    return d.bestanden
 
 
 def main():

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The installer in a fresh Wine prefix, as a user without administrator rights runs it:
 a silent install (/S); the program, its uninstaller, the Start-menu entry and the
 "Apps & Features" entry in place; the program started through its Start-menu entry
@@ -16,15 +16,15 @@ import os
 import re
 import subprocess
 import sys
-import traceback
 
 # First: these make the Linux harness (tests/e2e) importable.
 from weinlauf import WeinSzenario, WeinXSitzung
 from weinpraefix import Weinpraefix
 
 import szenarien as sz
+from durchlauf import Durchlauf
 from programmlauf import Programmlauf
-from xsitzung import Fehlschlag, melde
+from xsitzung import Fehlschlag
 
 UNINSTALL = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 # Named after the product (--produkt), set by main(): the Apps & Features entry, and below
@@ -246,30 +246,21 @@ def main():
 
     sitzung = WeinXSitzung(args.ausgabe, PPI)
     lauf = Programmlauf(sitzung, "wine", args.ausgabe, "installation")
-    s = praefix = None
-    try:
+    s = None
+    with Durchlauf("installation", lambda: s.schritt.schritt if s else "Start",
+                   lambda: s and sz.berichte_fehlschlag(s)) as d:
+        d.aufraeumen(sitzung.beende)
         sitzung.starte()
         praefix = Weinpraefix(args.vorlage, os.path.join(args.ausgabe, "praefix"),
                               args.helfer, sitzung.umgebung)
+        d.aufraeumen(praefix.beende)
+        d.aufraeumen(lauf.abbrechen)
         sitzung.praefix = praefix
         s = WeinSzenario("installation", sitzung, lauf, args.ausgabe, praefix)
         with s.schritt(f"eigenes Wine-Präfix mit LogPixels {PPI}"):
             praefix.lege_an(PPI)
         Installation(s, args).laufen()
-        print("[installation] bestanden", flush=True)
-        return 0
-    except Exception as e:
-        schritt = s.schritt.schritt if s else "Start"
-        melde(f"[installation] FEHLGESCHLAGEN bei „{schritt}“: "
-              + (str(e) if isinstance(e, Fehlschlag) else traceback.format_exc()))
-        if s:
-            sz.berichte_fehlschlag(s)
-    finally:
-        lauf.abbrechen()
-        if praefix:
-            praefix.beende()
-        sitzung.beende()
-    return 1
+    return 0 if d.bestanden else 1
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The Windows program under Wine as a person uses it, in its own Xvfb under openbox
 with its own Wine prefix at the resolution Windows is set to (LogPixels). The
 scenarios of tests/e2e/szenarien.py run unchanged, with places, sizes and window
@@ -14,13 +14,13 @@ import argparse
 import os
 import shutil
 import sys
-import traceback
 
 # First: these make the Linux harness (tests/e2e) importable.
 from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung
 from weinpraefix import Weinpraefix
 
 import szenarien as sz
+from durchlauf import Durchlauf, Uebersprungen
 from xsitzung import Fehlschlag, melde
 
 # Entries the computation refuses: distance, width, and the text of the box.
@@ -42,10 +42,6 @@ EINTRAG = "--eintrag"
 
 # ctest's code for a test that could not run here (SKIP_RETURN_CODE).
 UEBERSPRUNGEN = 77
-
-
-class Uebersprungen(Fehlschlag):
-    """What the scenario checks cannot be seen on this platform; the message says why."""
 
 
 # --- steps ---
@@ -326,38 +322,22 @@ SZENARIEN = {
 def fuehre_aus(name, args):
     funktion, anzeige, gebietsschema = SZENARIEN[name]
     sitzung = WeinXSitzung(args.ausgabe, args.ppi)
-    praefix = None
-    lauf = s = None
-    bestanden = False
-    try:
+    s = None
+    with Durchlauf(name, lambda: s.schritt.schritt if s else "Start",
+                   lambda: s and sz.berichte_fehlschlag(s)) as d:
+        d.aufraeumen(sitzung.beende)
         sitzung.starte()
         praefix = Weinpraefix(args.vorlage, os.path.join(args.ausgabe, f"praefix-{name}"),
                               args.helfer, sitzung.umgebung, gebietsschema)
+        d.aufraeumen(praefix.beende)
         sitzung.praefix = praefix
         lauf = Weinlauf(sitzung, praefix, args.programm, args.ausgabe, name, anzeige)
+        d.aufraeumen(lauf.abbrechen)
         s = WeinSzenario(name, sitzung, lauf, args.ausgabe, praefix)
         with s.schritt(f"eigenes Wine-Präfix mit LogPixels {args.ppi}"):
             praefix.lege_an(args.ppi, SCHREIBTISCH.get(name))
         funktion(s)
-        print(f"[{name}] bestanden", flush=True)
-        bestanden = True
-    except Uebersprungen as e:
-        print(f"[{name}] übersprungen bei „{s.schritt.schritt}“: {e}", flush=True)
-        bestanden = None
-    except Fehlschlag as e:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt if s else 'Start'}“: {e}")
-    except Exception:
-        melde(f"[{name}] FEHLGESCHLAGEN bei „{s.schritt.schritt if s else 'Start'}“:\n"
-              f"{traceback.format_exc()}")
-    finally:
-        if bestanden is False and s:
-            sz.berichte_fehlschlag(s)
-        if lauf:
-            lauf.abbrechen()
-        if praefix:
-            praefix.beende()
-        sitzung.beende()
-    return bestanden
+    return d.bestanden
 
 
 def main():
