@@ -229,8 +229,18 @@ class XSitzung:
     def fenster(self):
         """All top-level windows with a title, topmost first. Under a window manager
         the program's windows sit inside the manager's frames, so the whole tree is read."""
-        baum = self.werkzeug("xwininfo", "-root", "-tree" if self.fensterverwaltung
-                             else "-children")
+        befehl = ("xwininfo", "-root", "-tree" if self.fensterverwaltung else "-children")
+        # A window that closes while xwininfo walks the tree ends the walk (BadWindow, or
+        # "Can't query window tree"); the next walk no longer meets it.
+        for versuch in range(5):
+            try:
+                baum = self.werkzeug(*befehl)
+                break
+            except Fehlschlag as fehler:
+                vergangen = "BadWindow" in str(fehler) or "Can't query window tree" in str(fehler)
+                if not vergangen or versuch == 4:
+                    raise
+                time.sleep(0.05)
         liste = []
         for zeile in baum.splitlines():
             m = re.match(r'\s+(0x[0-9a-f]+) "(.*)": ', zeile)

@@ -20,17 +20,6 @@ class WeinXSitzung(XSitzung):
         super().__init__(arbeitsverzeichnis, ppi=ppi, fensterverwaltung=True)
         self.praefix = None  # set once the scenario's prefix exists
 
-    def fenster(self):
-        """Wine destroys several windows of its own as a program ends; a tree query
-        that meets one of them going fails, and is asked again."""
-        for versuch in (1, 2, 3):
-            try:
-                return super().fenster()
-            except Fehlschlag as e:
-                if "Can't query window tree" not in str(e) or versuch == 3:
-                    raise
-        return []
-
     def lege_in_zwischenablage(self, text):
         """Laid by a program in the prefix (see Zwischenablage.cpp), then seen through X."""
         self.praefix.hilfsprogramm("zwischenablage.exe", text)
