@@ -22,8 +22,8 @@ private slots:
         QCOMPARE(fenster.size(), 1);
         Tfrm* f = fenster.first();
         QCOMPARE(f->parent(), nullptr);
-        QCOMPARE(f->windowTitle(), QStringLiteral(QB_RECHNER_TITEL));
-        QCOMPARE(f->pos(), QPoint(200, 250));
+        QCOMPARE(f->windowTitle(), QString::fromUtf8(rechnerEntwurf.titel));
+        QCOMPARE(f->pos(), rechnerEntwurf.position);
         QVERIFY(f->isVisible());
         QVERIFY(!f->isModal());
         QVERIFY(QTest::qWaitForWindowActive(f));
