@@ -2,8 +2,8 @@
 #   <build>/erzeugt/Programmdaten.h   for the C++ code, through qb::wurzel
 #   <build>/programmdaten.json        for the Python tests
 #   <build>/programmdaten.sh          for the shell scripts (bench/, scripts/)
-# The agreement window's layout and the manual pages are configured from them where
-# they are built.
+# The windows' layouts and the manual pages are configured from them where they are
+# built.
 set(QB_ERZEUGT ${PROJECT_BINARY_DIR}/erzeugt)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Programmdaten.h.in ${QB_ERZEUGT}/Programmdaten.h @ONLY)
 target_include_directories(qb_wurzel INTERFACE ${QB_ERZEUGT})
@@ -11,7 +11,7 @@ target_include_directories(qb_wurzel INTERFACE ${QB_ERZEUGT})
 string(REPLACE ";" ", " QB_SYMBOLGROESSEN_JSON "${QB_SYMBOLGROESSEN}")
 string(REPLACE ";" " " QB_SYMBOLGROESSEN_SH "${QB_SYMBOLGROESSEN}")
 set(QB_STARTFORMULAR_UI ${PROJECT_BINARY_DIR}/Startformular/Startformular.ui)
-set(QB_FORMULAR_UI ${PROJECT_SOURCE_DIR}/Formular/Formular.ui)
+set(QB_FORMULAR_UI ${PROJECT_BINARY_DIR}/Formular/Formular.ui)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.json.in
     ${PROJECT_BINARY_DIR}/programmdaten.json @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.sh.in
