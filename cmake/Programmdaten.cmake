@@ -16,3 +16,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.json.in
     ${PROJECT_BINARY_DIR}/programmdaten.json @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.sh.in
     ${PROJECT_BINARY_DIR}/programmdaten.sh @ONLY)
+
+# The icon of each size, as Bilder/erzeugen writes it: the program (Programm/), the
+# desktop entry (Paket/) and the Windows icon file (Windows/) take their files from here.
+set(QB_SYMBOLDATEIEN)
+foreach(groesse IN LISTS QB_SYMBOLGROESSEN)
+    list(APPEND QB_SYMBOLDATEIEN ${PROJECT_SOURCE_DIR}/Bilder/icons/quelvo-brisalo-${groesse}.png)
+endforeach()
