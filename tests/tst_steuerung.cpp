@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 class TestSteuerung : public QObject {
     Q_OBJECT
 
@@ -17,7 +19,8 @@ private slots:
     }
 
     void zeigtDasRechnerfensterAn() {
-        auto* steuerung = new Steuerung;
+        // Torn down also when a check fails, so the next test starts without a window.
+        const std::unique_ptr<Steuerung> steuerung = std::make_unique<Steuerung>();
         const QList<Tfrm*> fenster = fensterVomTyp<Tfrm>();
         QCOMPARE(fenster.size(), 1);
         Tfrm* f = fenster.first();
@@ -28,7 +31,6 @@ private slots:
         QVERIFY(!f->isModal());
         QVERIFY(QTest::qWaitForWindowActive(f));
         QCOMPARE(QApplication::focusWidget(), f->findChild<QPushButton*>("btn_1"));
-        delete steuerung;
     }
 
     // Either side may be torn down first; the other goes with it, once
