@@ -1,7 +1,7 @@
 // What the pictures take from the calculator's layout: the window font's
 // designed height and the caption above the lens sample strip (lbl_5) with its
-// box. Read from Formular/Formular.ui itself, built into this library, so the
-// pictures follow the layout the window is built from.
+// box. Read from the layout itself (Formular/Formular.ui.in as configured), built
+// into this library, so the pictures follow the layout the window is built from.
 #pragma once
 
 #include <QRect>

@@ -2,8 +2,8 @@
 #   <build>/erzeugt/Programmdaten.h   for the C++ code, through qb::wurzel
 #   <build>/programmdaten.json        for the Python tests
 #   <build>/programmdaten.sh          for the shell scripts (bench/, scripts/)
-# The agreement window's layout and the manual pages are configured from them where
-# they are built.
+# The windows' layouts and the manual pages are configured from them where they are
+# built.
 set(QB_ERZEUGT ${PROJECT_BINARY_DIR}/erzeugt)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Programmdaten.h.in ${QB_ERZEUGT}/Programmdaten.h @ONLY)
 target_include_directories(qb_wurzel INTERFACE ${QB_ERZEUGT})
@@ -11,8 +11,33 @@ target_include_directories(qb_wurzel INTERFACE ${QB_ERZEUGT})
 string(REPLACE ";" ", " QB_SYMBOLGROESSEN_JSON "${QB_SYMBOLGROESSEN}")
 string(REPLACE ";" " " QB_SYMBOLGROESSEN_SH "${QB_SYMBOLGROESSEN}")
 set(QB_STARTFORMULAR_UI ${PROJECT_BINARY_DIR}/Startformular/Startformular.ui)
-set(QB_FORMULAR_UI ${PROJECT_SOURCE_DIR}/Formular/Formular.ui)
+set(QB_FORMULAR_UI ${PROJECT_BINARY_DIR}/Formular/Formular.ui)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.json.in
     ${PROJECT_BINARY_DIR}/programmdaten.json @ONLY)
+# The shell scripts also get what scripts/start-check looks at in the agreement window,
+# read from its layout: the client size, and the logo's and "Programm beenden"'s boxes.
+set(qb_vorlage ${PROJECT_SOURCE_DIR}/Startformular/Startformular.ui.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qb_vorlage})
+file(READ ${qb_vorlage} qb_entwurf)
+set(qb_zahl "([0-9]+)")
+string(CONCAT qb_rechteck "<property name=\"geometry\"><rect><x>${qb_zahl}</x><y>${qb_zahl}</y>"
+    "<width>${qb_zahl}</width><height>${qb_zahl}</height>")
+foreach(qb_paar IN ITEMS frmStart|QB_STARTFENSTER_RECHTECK bild_1|QB_STARTFENSTER_LOGO
+                         btnBeenden|QB_STARTFENSTER_BEENDEN)
+    string(REPLACE "|" ";" qb_paar ${qb_paar})
+    list(GET qb_paar 0 qb_name)
+    list(GET qb_paar 1 qb_variable)
+    if(NOT qb_entwurf MATCHES "name=\"${qb_name}\">[ \n]*${qb_rechteck}")
+        message(FATAL_ERROR "${qb_vorlage}: no rectangle for ${qb_name}")
+    endif()
+    set(${qb_variable} "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4}")
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.sh.in
     ${PROJECT_BINARY_DIR}/programmdaten.sh @ONLY)
+
+# The icon of each size, as Bilder/erzeugen writes it: the program (Programm/), the
+# desktop entry (Paket/) and the Windows icon file (Windows/) take their files from here.
+set(QB_SYMBOLDATEIEN)
+foreach(groesse IN LISTS QB_SYMBOLGROESSEN)
+    list(APPEND QB_SYMBOLDATEIEN ${PROJECT_SOURCE_DIR}/Bilder/icons/quelvo-brisalo-${groesse}.png)
+endforeach()

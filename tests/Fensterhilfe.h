@@ -1,10 +1,12 @@
 // Shared by the window tests: a main() that builds the application object the
 // program builds; finding windows and their components by type and name; the
-// entries of a context menu; the
-// designed layouts read from the windows' own .ui files, at the ppi the test
-// runs at; one layout check for both windows; and a catcher that closes every
-// message box as soon as it shows and records what it showed.
+// entries of a context menu; designed lengths at the ppi the test runs at; the
+// checks that hold a window, its .ui file and each of its components to the
+// designed values (Entwurfswerte.h); and a catcher that closes every message box
+// as soon as it shows and records what it showed.
 #pragma once
+
+#include "Entwurfswerte.h"
 
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
@@ -25,7 +27,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 // --- windows and their components ---
@@ -148,15 +150,44 @@ inline int ppi() {
     return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
-// A designed length at the ppi the test runs at: as designed at 120 ppi; at 96
-// ppi the window font measures 12 pixels instead of 16, so every edge × 12/16,
-// halves away from zero.
-inline int nachPpi(int entworfen) {
-    return ppi() == 96 ? static_cast<int>(std::lround(entworfen * 12.0 / 16.0)) : entworfen;
+// The window font at the resolutions the tests run at, as measured in Liberation
+// Sans (tst_anordnung holds these numbers to the font): its pixel height, 14 × ppi
+// / 120 rounded, and its text height, ascent plus descent, by which every designed
+// length scales (× text height / 16).
+struct Schriftmass {
+    int ppi;
+    int pixel;
+    int texthoehe;
+};
+inline constexpr Schriftmass schriftmasse[] = {
+    {96, 11, 12}, {120, 14, 16}, {144, 17, 19}, {192, 22, 25}};
+
+// The window font's measures at the ppi the test runs at; a resolution not measured
+// ends the test program, since every expectation would be a guess.
+inline const Schriftmass& schriftmass() {
+    for (const Schriftmass& m : schriftmasse) {
+        if (m.ppi == ppi()) {
+            return m;
+        }
+    }
+    qFatal("window font not measured at %d ppi", ppi());
 }
 
+// A designed length at the ppi the test runs at: × text height / 16, halves
+// away from zero.
+inline int nachPpi(int entworfen) {
+    const int h = schriftmass().texthoehe;
+    const int betrag = (2 * std::abs(entworfen) * h + 16) / 32;
+    return entworfen < 0 ? -betrag : betrag;
+}
+
+// A designed rectangle at the ppi the test runs at: each edge scaled, the size
+// taken from the scaled edges.
 inline QRect nachPpi(const QRect& entworfen) {
-    return skaliert(entworfen, nachPpi(entwurfsTexthoehe));
+    const int links = nachPpi(entworfen.x());
+    const int oben = nachPpi(entworfen.y());
+    return {links, oben, nachPpi(entworfen.x() + entworfen.width()) - links,
+            nachPpi(entworfen.y() + entworfen.height()) - oben};
 }
 
 inline QSize nachPpi(const QSize& entworfen) {
@@ -169,41 +200,114 @@ template <class Ui> class Entwurf {
 public:
     Entwurf() { ui_.setupUi(&flaeche_); }
 
-    QRect geometrie(const QString& name) const {
-        const auto* w = flaeche_.findChild<QWidget*>(name);
+    const QWidget* element(const QString& name) const {
+        const auto* w = flaeche_.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         if (w == nullptr) {
             qFatal("component %s not in the layout", qPrintable(name));
         }
-        return w->geometry();
+        return w;
     }
 
-    QSize groesse() const { return flaeche_.size(); }
+    QRect geometrie(const QString& name) const { return element(name)->geometry(); }
+
+    const QWidget& fenster() const { return flaeche_; }
 
 private:
     QWidget flaeche_;
     Ui ui_;
 };
 
-// The layout tables: a row per component, tagged with its name, with its class
-// and its caption or text.
-inline void layoutSpalten() {
-    QTest::addColumn<QString>("art");
-    QTest::addColumn<QString>("text");
+// A component's caption or text, "" for a component that shows none.
+inline QString textVon(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        return label->text();
+    }
+    if (const auto* k = qobject_cast<const QAbstractButton*>(w)) {
+        return k->text();
+    }
+    if (const auto* f = qobject_cast<const QLineEdit*>(w)) {
+        return f->text();
+    }
+    return {};
 }
 
-// One row of a layout table against the window: class, text, and the designed
-// geometry scaled to this screen. A label may grow to the right so that its text
-// is never cut off, unless it keeps its width and narrows its blanks instead.
-template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltBreite = false) {
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QFETCH(QString, art);
-    QFETCH(QString, text);
-    const QRect geometrie = nachPpi(Entwurf<Ui>().geometrie(name));
+// The character height a layout gives a font (window or component), 0 where it
+// sets none.
+inline int schrifthoeheVon(const QWidget* w) {
+    return w->property(schrifthoeheEigenschaft).toInt();
+}
+
+// The window itself against its row of the table: its layout file (caption, client
+// size, font, no component the table lacks) and the window as built at this ppi.
+template <class Ui> void pruefeFenster(const QWidget* fenster, const Fensterentwurf& entwurf) {
+    const QString titel = QString::fromUtf8(entwurf.titel);
+    const Entwurf<Ui> ui;
+    const QWidget& entworfen = ui.fenster();
+    QCOMPARE(entworfen.objectName(), QString::fromLatin1(entwurf.name));
+    QCOMPARE(entworfen.windowTitle(), titel);
+    QCOMPARE(entworfen.size(), entwurf.groesse);
+    QCOMPARE(entworfen.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(schrifthoeheVon(&entworfen), entwurf.schrifthoehe);
+    QStringList imEntwurf;
+    for (const QWidget* w : entworfen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        imEntwurf << w->objectName();
+    }
+    QStringList inDerTabelle;
+    for (const Entwurfskomponente& k : entwurf.komponenten) {
+        inDerTabelle << QString::fromLatin1(k.name);
+    }
+    imEntwurf.sort();
+    inDerTabelle.sort();
+    QCOMPARE(imEntwurf, inDerTabelle);
+
+    QCOMPARE(fenster->windowTitle(), titel);
+    QCOMPARE(fenster->size(), nachPpi(entwurf.groesse));
+    QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
+    QCOMPARE(fenster->font().pixelSize(), schriftmass().pixel);
+    QCOMPARE(fenster->property(schrifthoeheEigenschaft).toInt(), entwurf.schrifthoehe);
+    QCOMPARE(QApplication::font().pixelSize(), fenster->font().pixelSize());
+}
+
+// The layout tables: a row per component of the window's table, named after it.
+inline void layoutZeilen(const Fensterentwurf& entwurf) {
+    QTest::addColumn<int>("nummer");
+    for (int i = 0; i < entwurf.komponenten.size(); ++i) {
+        QTest::newRow(entwurf.komponenten[i].name) << i;
+    }
+}
+
+// One row of a layout table: the component in the window's .ui file exactly as the
+// table has it (class, rectangle, text, own font); in the window, the class, text,
+// own font at this ppi and the rectangle scaled to this screen. A label may grow to
+// the right so that its text is never cut off, unless it keeps its width and narrows
+// its blanks instead.
+template <class Ui>
+void pruefeLayoutzeile(const QWidget* fenster, const Fensterentwurf& entwurf,
+                       bool behaeltBreite = false) {
+    QFETCH(int, nummer);
+    const Entwurfskomponente& zeile = entwurf.komponenten.at(nummer);
+    const QString name = QString::fromLatin1(zeile.name);
+    const QString art = QString::fromLatin1(zeile.art);
+    const QString text = QString::fromUtf8(zeile.text);
+
+    const Entwurf<Ui> ui;
+    const QWidget* e = ui.element(name);
+    QCOMPARE(QString::fromLatin1(e->metaObject()->className()), art);
+    QCOMPARE(e->geometry(), zeile.rechteck);
+    QCOMPARE(textVon(e), text);
+    QCOMPARE(schrifthoeheVon(e), zeile.schrift.hoehe);
+    QCOMPARE(e->font().bold(), zeile.schrift.fett);
+
+    const QRect geometrie = nachPpi(zeile.rechteck);
     const auto* w = fenster->findChild<QWidget*>(name);
     QVERIFY(w != nullptr);
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
+    QCOMPARE(textVon(w), text);
+    QCOMPARE(w->font().bold(), zeile.schrift.fett);
+    if (zeile.schrift.hoehe != 0) {
+        QCOMPARE(w->font().pixelSize(), nachPpi(zeile.schrift.hoehe));
+    }
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        QCOMPARE(label->text(), text);
         QCOMPARE(w->pos(), geometrie.topLeft());
         QCOMPARE(w->height(), geometrie.height());
         if (behaeltBreite) {
@@ -218,11 +322,8 @@ template <class Ui> void pruefeLayoutzeile(const QWidget* fenster, bool behaeltB
     }
     QCOMPARE(w->geometry(), geometrie);
     if (const auto* k = qobject_cast<const QPushButton*>(w)) {
-        QCOMPARE(k->text(), text);
         QVERIFY(k->isEnabled());
         QVERIFY(!k->isDefault());
-    } else if (const auto* f = qobject_cast<const QLineEdit*>(w)) {
-        QCOMPARE(f->text(), text);
     }
 }
 

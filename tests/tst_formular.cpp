@@ -42,7 +42,7 @@ private:
     void klickeBerechnen() { knopf(fenster.get(), "btn_1")->click(); }
 
 private slots:
-    void initTestCase() { QVERIFY(ppi() == 120 || ppi() == 96); }
+    void initTestCase() { QCOMPARE(schriftmass().ppi, ppi()); }
 
     // A German user's separator, held by the application as the window reads it.
     void init() {
@@ -52,42 +52,11 @@ private slots:
 
     void cleanup() { fenster.reset(); }
 
-    void layout_data() {
-        layoutSpalten();
-        // In drawing order: pictures, labels and the bevel first, buttons and fields above.
-        QTest::newRow("img_1") << "Bild" << QString();
-        QTest::newRow("lbl_1") << "QLabel"
-                               << "Abstand (in m)";
-        QTest::newRow("lbl_2") << "QLabel"
-                               << " Breite (in m)";
-        QTest::newRow("lbl_3") << "Beschriftung"
-                               << "Berechneter Winkel (Toleranz  +- 1°) ";
-        QTest::newRow("img_2") << "Bild" << QString();
-        QTest::newRow("Bevel1") << "Rahmen" << QString();
-        QTest::newRow("img_3") << "Bild" << QString();
-        QTest::newRow("lbl_5")
-            << "Beschriftung"
-            << "8° Tele             15° Tele                30°           60° Weit         90° "
-               "Weit";
-        QTest::newRow("lbl_7") << "QLabel"
-                               << "Grad";
-        QTest::newRow("Label1") << "QLabel"
-                                << "Geben Sie den Abstand und Breite in Meter ein:";
-        QTest::newRow("btn_1") << "QPushButton"
-                               << "Winkel berechnen";
-        QTest::newRow("edt_1") << "Eingabefeld"
-                               << "0";
-        QTest::newRow("edt_2") << "Eingabefeld"
-                               << "0";
-        QTest::newRow("edt_3") << "Eingabefeld"
-                               << "0";
-        QTest::newRow("btn_2") << "QPushButton"
-                               << "Beenden";
-    }
+    void layout_data() { layoutZeilen(rechnerEntwurf); }
     void layout() {
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         // The sample strip's captions, placed by blanks, keep their width.
-        pruefeLayoutzeile<Ui::frm>(fenster.get(), name == "lbl_5");
+        pruefeLayoutzeile<Ui::frm>(fenster.get(), rechnerEntwurf, name == "lbl_5");
         if (auto* f = fenster->findChild<QLineEdit*>(name)) {
             QCOMPARE(f->isReadOnly(), name == "edt_1");
         }
@@ -106,31 +75,16 @@ private slots:
     }
 
     void fensterUndSchriften() {
-        const bool klein = ppi() == 96;
-        const QSize entworfen = Entwurf<Ui::frm>().groesse();
-        QCOMPARE(fenster->windowTitle(), QStringLiteral(QB_RECHNER_TITEL));
-        QCOMPARE(fenster->size(), nachPpi(entworfen));
-        QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
-        QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
-        QCOMPARE(fenster->property("schrifthoehe").toInt(), entwurfsSchrifthoehe);
-        QCOMPARE(QApplication::font().pixelSize(), fenster->font().pixelSize());
+        pruefeFenster<Ui::frm>(fenster.get(), rechnerEntwurf);
         QCOMPARE(QFontInfo(fenster->font()).family(), QStringLiteral("Liberation Sans"));
-        const QFont knopfschrift = knopf(fenster.get(), "btn_1")->font();
-        QCOMPARE(knopfschrift.pixelSize(), klein ? 10 : 13);
-        QVERIFY(knopfschrift.bold());
-        QCOMPARE(feld(fenster.get(), "edt_2")->font().pixelSize(), klein ? 11 : 14);
-        QVERIFY(!knopf(fenster.get(), "btn_2")->font().bold());
+        QCOMPARE(feld(fenster.get(), "edt_2")->font().pixelSize(), schriftmass().pixel);
     }
 
-    // At 96 ppi the pictures made for that scale.
+    // The pictures made for the scale, each at its natural size.
     void bilderInNatuerlicherGroesse() {
-        const bool klein = ppi() == 96;
-        QCOMPARE(element<Bild>(fenster.get(), "img_1")->anzeige().size(),
-                 klein ? QSize(272, 99) : QSize(362, 132));
-        QCOMPARE(element<Bild>(fenster.get(), "img_2")->anzeige().size(),
-                 klein ? QSize(90, 30) : QSize(120, 40));
-        QCOMPARE(element<Bild>(fenster.get(), "img_3")->anzeige().size(),
-                 klein ? QSize(257, 44) : QSize(343, 58));
+        QCOMPARE(element<Bild>(fenster.get(), "img_1")->anzeige().size(), nachPpi(QSize(362, 132)));
+        QCOMPARE(element<Bild>(fenster.get(), "img_2")->anzeige().size(), nachPpi(QSize(120, 40)));
+        QCOMPARE(element<Bild>(fenster.get(), "img_3")->anzeige().size(), nachPpi(QSize(343, 58)));
     }
 
     // Qt's own texts speak German like the rest of the window, whatever the
@@ -245,7 +199,7 @@ private slots:
         klickeBerechnen();
         QCOMPARE(faenger.texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
         for (const Meldung& m : faenger.meldungen) {
-            QCOMPARE(m.titel, QStringLiteral(QB_TITEL));
+            QCOMPARE(m.titel, QString::fromUtf8(anwendungstitel));
             QCOMPARE(m.format, Qt::PlainText);
         }
         QCOMPARE(feld(fenster.get(), "edt_1")->text(), ergebnis);

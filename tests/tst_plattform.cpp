@@ -151,7 +151,7 @@ private slots:
             fenster.knopf->click();
             QCOMPARE(faenger.texte(), texte);
             for (const Meldung& m : faenger.meldungen) {
-                QCOMPARE(m.titel, QStringLiteral(QB_TITEL));
+                QCOMPARE(m.titel, QString::fromUtf8(anwendungstitel));
                 QCOMPARE(m.symbol, QMessageBox::Critical);
                 QCOMPARE(m.knoepfe, 1);
                 QCOMPARE(m.format, Qt::PlainText);

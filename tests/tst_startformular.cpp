@@ -44,7 +44,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(ppi() == 120 || ppi() == 96); }
+    void initTestCase() { QCOMPARE(schriftmass().ppi, ppi()); }
 
     // Created through the application object, as the program does: the main window.
     void init() {
@@ -57,32 +57,8 @@ private slots:
         delete fenster;
     }
 
-    void layout_data() {
-        layoutSpalten();
-        QTest::newRow("bild_1") << "Bild" << QString();
-        QTest::newRow("lbl_1") << "QLabel"
-                               << "QUELVO GmbH";
-        QTest::newRow("lbl_2") << "QLabel"
-                               << "Postfach 47";
-        QTest::newRow("lbl_3") << "QLabel"
-                               << "99999 Musterort";
-        QTest::newRow("lbl_4") << "QLabel"
-                               << "030 23125-417";
-        QTest::newRow("lbl_5") << "QLabel"
-                               << "quelvo.example";
-        QTest::newRow("lbl_6") << "QLabel"
-                               << "© QUELVO";
-        QTest::newRow("lbl_7") << "QLabel"
-                               << "Stimmen Sie dieser Vereinbarung zu ?";
-        QTest::newRow("btnStart") << "QPushButton"
-                                  << "Akzeptieren";
-        QTest::newRow("btnEnde") << "QPushButton"
-                                 << "Ablehnen";
-        QTest::newRow("btnBeenden") << "QPushButton"
-                                    << "Programm beenden";
-        QTest::newRow("Memo1") << "QPlainTextEdit" << QString();
-    }
-    void layout() { pruefeLayoutzeile<Ui::frmStart>(fenster); }
+    void layout_data() { layoutZeilen(startfensterEntwurf); }
+    void layout() { pruefeLayoutzeile<Ui::frmStart>(fenster, startfensterEntwurf); }
 
     // Also after labels have grown to their texts.
     void nichtsUeberlapptUndAllesImFenster() {
@@ -97,19 +73,12 @@ private slots:
         }
     }
 
+    // The designed place on the screen, unscaled; the logo at its natural size,
+    // made for the scale.
     void fensterUndSchriften() {
-        const bool klein = ppi() == 96;
-        QCOMPARE(fenster->windowTitle(), QStringLiteral(QB_STARTFENSTER_TITEL));
-        const QSize entworfen = Entwurf<Ui::frmStart>().groesse();
-        QCOMPARE(fenster->size(), nachPpi(entworfen));
-        QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
-        QCOMPARE(fenster->pos(), QPoint(346, 218));
-        QCOMPARE(fenster->font().pixelSize(), klein ? 11 : 14);
-        QCOMPARE(fenster->property("schrifthoehe").toInt(), entwurfsSchrifthoehe);
-        QCOMPARE(QApplication::font().pixelSize(), fenster->font().pixelSize());
-        QCOMPARE(element<QPlainTextEdit>(fenster, "Memo1")->font().pixelSize(), klein ? 10 : 13);
-        QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(),
-                 klein ? QSize(120, 40) : QSize(160, 53)); // made for 96 ppi
+        pruefeFenster<Ui::frmStart>(fenster, startfensterEntwurf);
+        QCOMPARE(fenster->pos(), startfensterEntwurf.position);
+        QCOMPARE(element<Bild>(fenster, "bild_1")->anzeige().size(), nachPpi(QSize(160, 53)));
     }
 
     void vereinbarungstext() {
@@ -179,11 +148,11 @@ private slots:
         QVERIFY(!knopf(fenster, "btnEnde")->isEnabled());
         QVERIFY(knopf(fenster, "btnBeenden")->isEnabled());
         QVERIFY(fenster->isVisible());
-        QCOMPARE(fenster->pos(), QPoint(346, 218));
+        QCOMPARE(fenster->pos(), startfensterEntwurf.position);
         Tfrm* rechner = rechnerfenster();
         QVERIFY(rechner != nullptr);
         QVERIFY(rechner->isVisible());
-        QCOMPARE(rechner->pos(), QPoint(200, 250));
+        QCOMPARE(rechner->pos(), rechnerEntwurf.position);
         QVERIFY(QTest::qWaitForWindowActive(rechner));
         // Active again, the agreement window's focus is on its first enabled button.
         fenster->activateWindow();

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 // A calculator window that cannot be created, as when the platform fails to make one.
@@ -22,18 +24,18 @@ private slots:
     void cleanup() { QCOMPARE(fensterVomTyp<Tfrm>().size(), 0); }
 
     void zeigtDasRechnerfensterAn() {
-        auto* steuerung = new Steuerung;
+        // Torn down also when a check fails, so the next test starts without a window.
+        const std::unique_ptr<Steuerung> steuerung = std::make_unique<Steuerung>();
         const QList<Tfrm*> fenster = fensterVomTyp<Tfrm>();
         QCOMPARE(fenster.size(), 1);
         Tfrm* f = fenster.first();
         QCOMPARE(f->parent(), nullptr);
-        QCOMPARE(f->windowTitle(), QStringLiteral(QB_RECHNER_TITEL));
-        QCOMPARE(f->pos(), QPoint(200, 250));
+        QCOMPARE(f->windowTitle(), QString::fromUtf8(rechnerEntwurf.titel));
+        QCOMPARE(f->pos(), rechnerEntwurf.position);
         QVERIFY(f->isVisible());
         QVERIFY(!f->isModal());
         QVERIFY(QTest::qWaitForWindowActive(f));
         QCOMPARE(QApplication::focusWidget(), f->findChild<QPushButton*>("btn_1"));
-        delete steuerung;
     }
 
     // Either side may be torn down first; the other goes with it, once

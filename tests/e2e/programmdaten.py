@@ -1,7 +1,7 @@
 """The program's facts and its designed layouts, as the build of the program under test
 has them: the facts CMake writes beside the program (programmdaten.json: titles, version,
 publisher, app id, icon sizes, where the layouts are) and the windows' own .ui files,
-read as the unit tests read them. Nothing here restates them."""
+which the unit tests hold to the designed values. Nothing here restates them."""
 
 import json
 import os

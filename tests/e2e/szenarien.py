@@ -24,9 +24,9 @@ from xsitzung import BILDSCHIRM, Fehlschlag, Protokoll, XSitzung, melde
 # The designed windows at 120 ppi, as the build of the program under test has them:
 # titles, client sizes and the components the scenarios touch, as (left, top, width,
 # height) in client pixels, from the program's facts and the windows' own layouts
-# (programmdaten.py), read as the unit tests read them; set by lade_programmdaten()
-# before any scenario runs. The places on the screen, which the program's code sets,
-# and spots a person clicks, stand here.
+# (programmdaten.py), which the unit tests hold to the designed values; set by
+# lade_programmdaten() before any scenario runs. The places on the screen, which the
+# program's code sets, and spots a person clicks, stand here.
 START_POSITION = (346, 218)
 # A spot of plain window background in the strip the calculator leaves visible,
 # where a person clicks to bring the agreement window back.

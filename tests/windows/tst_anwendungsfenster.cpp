@@ -78,7 +78,7 @@ private slots:
         const auto fenster = reinterpret_cast<HWND>(form->winId());
         const HWND eintrag = GetWindow(fenster, GW_OWNER);
         QVERIFY(eintrag != nullptr);
-        QCOMPARE(titel(eintrag), QStringLiteral(QB_TITEL));
+        QCOMPARE(titel(eintrag), QString::fromUtf8(anwendungstitel));
         QVERIFY(GetPropW(eintrag, L"QuelvoBrisalo.Eintrag") != nullptr);
         QVERIFY(IsWindowVisible(eintrag));
         pruefeDialograhmen(fenster);
