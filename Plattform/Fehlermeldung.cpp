@@ -267,14 +267,22 @@ private:
     // QDialog keeps the place it gives the box inside the work area, not the frame
     // around it: on X11 a box as wide as the work area goes to its left edge with
     // the frame's edge beside the screen, and a tall one up to the top edge with its
-    // title bar above it. So the frame goes around the client area where the native
-    // window will show it (X11 shows the client area at the place, Windows the
-    // frame) and, where it would cross an edge, is moved in as little as it takes.
-    // A box that fits stays where QDialog put it.
+    // title bar above it. So the frame goes around the client area where the box
+    // will show and, where it would cross an edge, is moved in as little as it takes.
+    // A box that fits stays where QDialog put it. X11 shows a window not yet framed
+    // with its client area at its place, and the native window is left to be
+    // created as the box shows: one created earlier and moved before it shows,
+    // openbox now and then maps at the screen's corner, its title bar above it.
+    // Elsewhere (Windows) the frame stands at the place, and Qt knows where the
+    // client area goes once the native window exists.
     void bleibtAufDemBildschirm() {
-        winId();
+        QRect innen = geometry();
+        if (QGuiApplication::platformName() != u"xcb") {
+            winId();
+            innen = windowHandle()->geometry();
+        }
         const QMargins rand = rahmen();
-        const QRect aussen = windowHandle()->geometry().marginsAdded(rand);
+        const QRect aussen = innen.marginsAdded(rand);
         const QRect frei = screen()->availableGeometry();
         QRect drin = aussen;
         drin.moveRight(std::min(drin.right(), frei.right()));
