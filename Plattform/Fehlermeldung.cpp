@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -144,12 +145,12 @@ public:
     }
 
     // Sized and placed before it shows, as QDialog places it, over the window it
-    // belongs to.
+    // belongs to, with its whole frame on the screen's work area.
     void platziere() {
         ensurePolished();
         passeGroesseAn();
         adjustPosition(parentWidget());
-        bleibtUnterDerOberkante();
+        bleibtAufDemBildschirm();
     }
 
 protected:
@@ -196,9 +197,11 @@ private:
     void passeGroesseAn() {
         const QRect frei = screen()->availableGeometry();
         const int zeile = QFontMetrics(font()).height();
-        // Room for the window manager's frame: edges, and a title bar above.
-        const int hoechstensBreit = frei.width() - zeile;
-        const int hoechstensHoch = frei.height() - 3 * zeile;
+        // Room for the window manager's frame: edges, and a title bar above; no less
+        // than the frame the box gets.
+        const QMargins rand = rahmen();
+        const int hoechstensBreit = frei.width() - std::max(zeile, rand.left() + rand.right());
+        const int hoechstensHoch = frei.height() - std::max(3 * zeile, rand.top() + rand.bottom());
         QLayout* anordnung = layout();
         anordnung->activate();
         if (rolle_ != nullptr) {
@@ -240,17 +243,54 @@ private:
         text_->setAutoFillBackground(false);
     }
 
-    // Centred on a window low on the screen, a tall box reaches up to the top edge;
-    // before the window manager has framed it, its place is its own, not its
-    // frame's. It starts a title bar's height lower, as its owner's frame has it,
-    // so its title bar stays on the screen.
-    void bleibtUnterDerOberkante() {
-        const QWidget* eigner = parentWidget();
-        const int titelleiste =
-            eigner ? eigner->geometry().top() - eigner->frameGeometry().top() : 0;
-        const int oben = screen()->availableGeometry().top() + titelleiste;
-        if (y() < oben) {
-            move(x(), oben);
+    // The frame the window manager puts around the box, side by side: the one its
+    // owner shows, which the box gets too, since the box is not framed before it
+    // shows; where Qt knows the box's own already (Windows, once the native window
+    // exists), that one where it is wider.
+    QMargins rahmen() const {
+        QMargins rand;
+        if (const QWidget* eigner = parentWidget()) {
+            const QRect aussen = eigner->frameGeometry();
+            const QRect innen = eigner->geometry();
+            rand = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                            aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+        }
+        if (const QWindow* fenster = windowHandle()) {
+            const QMargins eigener = fenster->frameMargins();
+            rand = QMargins(
+                std::max(rand.left(), eigener.left()), std::max(rand.top(), eigener.top()),
+                std::max(rand.right(), eigener.right()), std::max(rand.bottom(), eigener.bottom()));
+        }
+        return rand;
+    }
+
+    // QDialog keeps the place it gives the box inside the work area, not the frame
+    // around it: on X11 a box as wide as the work area goes to its left edge with
+    // the frame's edge beside the screen, and a tall one up to the top edge with its
+    // title bar above it. So the frame goes around the client area where the box
+    // will show and, where it would cross an edge, is moved in as little as it takes.
+    // A box that fits stays where QDialog put it. X11 shows a window not yet framed
+    // with its client area at its place, and the native window is left to be
+    // created as the box shows: one created earlier and moved before it shows,
+    // openbox now and then maps at the screen's corner, its title bar above it.
+    // Elsewhere (Windows) the frame stands at the place, and Qt knows where the
+    // client area goes once the native window exists.
+    void bleibtAufDemBildschirm() {
+        QRect innen = geometry();
+        if (QGuiApplication::platformName() != u"xcb") {
+            winId();
+            innen = windowHandle()->geometry();
+        }
+        const QMargins rand = rahmen();
+        const QRect aussen = innen.marginsAdded(rand);
+        const QRect frei = screen()->availableGeometry();
+        QRect drin = aussen;
+        drin.moveRight(std::min(drin.right(), frei.right()));
+        drin.moveBottom(std::min(drin.bottom(), frei.bottom()));
+        drin.moveLeft(std::max(drin.left(), frei.left()));
+        drin.moveTop(std::max(drin.top(), frei.top()));
+        if (drin != aussen) {
+            setGeometry(drin.marginsRemoved(rand));
         }
     }
 

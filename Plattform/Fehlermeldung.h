@@ -3,6 +3,7 @@
 // active. It is at least as wide as a window manager's title bar needs to show
 // the title whole, and a text too long for one line wraps inside it, between
 // words or, in a word longer than a line, anywhere, never wider than the screen.
+// Its whole frame stays on the screen's work area.
 #pragma once
 
 #include <QString>

@@ -273,6 +273,71 @@ private slots:
         QVERIFY(feld.innen.height() >= zeilen * masse.height());
     }
 
+    // The box's whole frame, as large as its owner's frame, on the screen's work area
+    // on every side: a box as large as the screen, which QDialog keeps inside the
+    // work area by its client area alone, and a short one centred on an owner in a
+    // corner, each at the top-left and at the bottom-right corner. A box that fits
+    // stays centred on its owner.
+    void meldungsboxGanzAufDemSchirm_data() {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<Qt::Alignment>("eignerStelle");
+        QTest::addColumn<bool>("mittig");
+        const QString riesig = QStringLiteral("'%1' ist kein gültiger Gleitkommawert")
+                                   .arg(QStringLiteral("12,5m").repeated(6000));
+        const QString kurz = QStringLiteral("Gleitkommaüberlauf");
+        QTest::newRow("so groß wie der Bildschirm, Eigner oben links")
+            << riesig << (Qt::AlignLeft | Qt::AlignTop) << false;
+        QTest::newRow("so groß wie der Bildschirm, Eigner unten rechts")
+            << riesig << (Qt::AlignRight | Qt::AlignBottom) << false;
+        QTest::newRow("kurz, Eigner oben links") << kurz << (Qt::AlignLeft | Qt::AlignTop) << false;
+        QTest::newRow("kurz, Eigner unten rechts")
+            << kurz << (Qt::AlignRight | Qt::AlignBottom) << false;
+        QTest::newRow("kurz, Eigner in der Mitte: bleibt über ihm")
+            << kurz << Qt::Alignment(Qt::AlignCenter) << true;
+    }
+    void meldungsboxGanzAufDemSchirm() {
+        QFETCH(QString, meldung);
+        QFETCH(Qt::Alignment, eignerStelle);
+        QFETCH(bool, mittig);
+        Probefenster eigner;
+        eigner.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
+        eigner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&eigner));
+        const QRect frei = eigner.screen()->availableGeometry();
+        eigner.move(
+            QStyle::alignedRect(Qt::LeftToRight, eignerStelle, eigner.frameGeometry().size(), frei)
+                .topLeft());
+        eigner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&eigner));
+        QTRY_VERIFY(frei.contains(eigner.frameGeometry()));
+        const QRect aussen = eigner.frameGeometry();
+        const QRect innen = eigner.geometry();
+        const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                            aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+        // Without a frame there would be nothing to keep on the screen.
+        QVERIFY(rand.left() > 0 && rand.top() > 0 && rand.right() > 0 && rand.bottom() > 0);
+
+        QRect platz;
+        Meldungsfaenger faenger;
+        faenger.beimZeigen = [&](QMessageBox* box) { platz = box->geometry(); };
+        eigner.knopf->click();
+
+        QCOMPARE(faenger.meldungen.size(), 1);
+        const QRect rahmen = platz.marginsAdded(rand);
+        QVERIFY2(frei.contains(rahmen), qPrintable(QStringLiteral("Rahmen %1,%2 %3x%4 in %5x%6")
+                                                       .arg(rahmen.x())
+                                                       .arg(rahmen.y())
+                                                       .arg(rahmen.width())
+                                                       .arg(rahmen.height())
+                                                       .arg(frei.width())
+                                                       .arg(frei.height())));
+        if (mittig) {
+            const QPoint abstand = platz.center() - innen.center();
+            QVERIFY2(qAbs(abstand.x()) <= 1 && qAbs(abstand.y()) <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+        }
+    }
+
     void dialograhmen() {
         Probefenster fenster;
         const Qt::WindowFlags f = fenster.windowFlags();
