@@ -7,10 +7,12 @@
 // One line per window:
 //   fenster=0x… aussen=L,T,R,B innen=X,Y,B,H gezoomt=0|1 ikonisch=0|1 sichtbar=0|1
 //   vorn=0|1 taskleiste=0|1 ppi=N klasse=NAME eintrag=0|1 stil=0x… normal=L,T,R,B
-//   menue=EINTRAG|… titel=TITEL besitzer=TITEL
+//   bedienbar=0|1 ebene=N menue=EINTRAG|… titel=TITEL besitzer=TITEL
 // aussen: GetWindowRect; innen: the client area's top-left on screen and its size;
 // normal: the rectangle it has when restored (GetWindowPlacement); stil: GWL_STYLE;
 // eintrag: it is the program's own window that holds its task-bar entry;
+// bedienbar: it takes input (IsWindowEnabled; a modal box's owners do not);
+// ebene: how many top-level windows lie above it in Windows' Z order (0: the top);
 // menue: its system menu's commands, without accelerators and key names (- when
 // Windows gives none);
 // vorn: it is the foreground window; taskleiste: Windows gives it a taskbar button
@@ -74,6 +76,14 @@ bool hatTaskleistenknopf(HWND fenster) {
     return GetWindow(fenster, GW_OWNER) == nullptr && !(stil & WS_EX_TOOLWINDOW);
 }
 
+int ebene(HWND fenster) {
+    int darueber = 0;
+    for (HWND f = GetWindow(fenster, GW_HWNDPREV); f != nullptr; f = GetWindow(f, GW_HWNDPREV)) {
+        ++darueber;
+    }
+    return darueber;
+}
+
 void beschreibe(HWND fenster) {
     wchar_t besitzer[256] = {};
     if (HWND eigner = GetWindow(fenster, GW_OWNER)) {
@@ -96,7 +106,7 @@ void beschreibe(HWND fenster) {
     std::printf(
         "fenster=0x%llx aussen=%ld,%ld,%ld,%ld innen=%ld,%ld,%ld,%ld gezoomt=%d "
         "ikonisch=%d sichtbar=%d vorn=%d taskleiste=%d ppi=%u klasse=%s eintrag=%d stil=0x%08lx "
-        "normal=%ld,%ld,%ld,%ld menue=%s titel=%s besitzer=%s\n",
+        "normal=%ld,%ld,%ld,%ld bedienbar=%d ebene=%d menue=%s titel=%s besitzer=%s\n",
         static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(fenster)), aussen.left,
         aussen.top, aussen.right, aussen.bottom, ecke.x, ecke.y, innen.right - innen.left,
         innen.bottom - innen.top, IsZoomed(fenster) ? 1 : 0, IsIconic(fenster) ? 1 : 0,
@@ -104,8 +114,8 @@ void beschreibe(HWND fenster) {
         hatTaskleistenknopf(fenster) ? 1 : 0, GetDpiForWindow(fenster), utf8(klasse).c_str(),
         GetPropW(fenster, L"QuelvoBrisalo.Eintrag") != nullptr ? 1 : 0,
         static_cast<unsigned long>(GetWindowLongPtrW(fenster, GWL_STYLE)), normal.left, normal.top,
-        normal.right, normal.bottom, systemmenue(fenster).c_str(), utf8(titel).c_str(),
-        utf8(besitzer).c_str());
+        normal.right, normal.bottom, IsWindowEnabled(fenster) ? 1 : 0, ebene(fenster),
+        systemmenue(fenster).c_str(), utf8(titel).c_str(), utf8(besitzer).c_str());
 }
 
 BOOL CALLBACK pruefe(HWND fenster, LPARAM daten) {

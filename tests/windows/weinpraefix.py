@@ -57,7 +57,9 @@ class Windowsfenster:
     left, top, right, bottom), innen its client area (left, top on screen, width,
     height), normal its rectangle when restored (GetWindowPlacement), anwendung whether
     it is the program's own window that holds its task-bar entry, stil its GWL_STYLE,
-    menue its system menu's commands (None when Windows gives none)."""
+    bedienbar whether it takes input (a modal box's owners do not), ebene how many
+    top-level windows lie above it (0: the top of Windows' Z order), menue its system
+    menu's commands (None when Windows gives none)."""
     aussen: tuple
     innen: tuple
     gezoomt: bool
@@ -70,6 +72,8 @@ class Windowsfenster:
     anwendung: bool
     stil: int
     normal: tuple
+    bedienbar: bool
+    ebene: int
     menue: tuple
     titel: str
     besitzer: str
@@ -100,7 +104,7 @@ def lies_auskunft(text):
             *(werte[k] == "1" for k in ("gezoomt", "ikonisch", "sichtbar", "vorn",
                                         "taskleiste")),
             int(werte["ppi"]), werte["klasse"], werte["eintrag"] == "1", int(werte["stil"], 16),
-            zahlen["normal"],
+            zahlen["normal"], werte["bedienbar"] == "1", int(werte["ebene"]),
             None if menue == "-" else tuple(menue.split("|")), titel, besitzer))
     return fenster
 
