@@ -59,6 +59,36 @@ void gibAktivierungWeiter(HWND eintrag) {
     }
 }
 
+struct Eigene {
+    HWND besitzer;
+    bool zeigen;
+};
+
+BOOL CALLBACK zeigeEigeneVon(HWND fenster, LPARAM daten);
+
+// Hides, or shows again, the windows the window owns and those they own in turn: a
+// message box is owned by the form it reports for, not by the entry. Hidden from the
+// innermost out and shown from the outermost in, so a box comes back above its form.
+// Showing brings back only what hiding took away: a form the program hid stays hidden.
+void zeigeEigene(HWND besitzer, bool zeigen) {
+    if (zeigen) {
+        ShowOwnedPopups(besitzer, TRUE);
+    }
+    Eigene eigene{besitzer, zeigen};
+    EnumWindows(zeigeEigeneVon, reinterpret_cast<LPARAM>(&eigene));
+    if (!zeigen) {
+        ShowOwnedPopups(besitzer, FALSE);
+    }
+}
+
+BOOL CALLBACK zeigeEigeneVon(HWND fenster, LPARAM daten) {
+    const auto* eigene = reinterpret_cast<const Eigene*>(daten);
+    if (GetWindow(fenster, GW_OWNER) == eigene->besitzer) {
+        zeigeEigene(fenster, eigene->zeigen);
+    }
+    return TRUE;
+}
+
 // The application's own window. A window of Qt's, so that Qt itself makes it the
 // owner of the forms (their transient parent) each time one shows.
 class Eintrag : public QWindow {
@@ -103,18 +133,18 @@ protected:
             *ergebnis = 0;
             return true;
         case WM_SYSCOMMAND:
-            // The forms go with the entry: hidden while it is minimised, back when it
-            // is restored.
+            // The forms and their boxes go with the entry: hidden while it is
+            // minimised, back when it is restored.
             switch (msg->wParam & 0xFFF0) {
             case SC_MINIMIZE:
-                ShowOwnedPopups(hwnd(), FALSE);
+                zeigeEigene(hwnd(), false);
                 ShowWindow(hwnd(), SW_MINIMIZE);
                 *ergebnis = 0;
                 return true;
             case SC_RESTORE:
                 if (IsIconic(hwnd())) {
                     ShowWindow(hwnd(), SW_RESTORE);
-                    ShowOwnedPopups(hwnd(), TRUE);
+                    zeigeEigene(hwnd(), true);
                     gibAktivierungWeiter(hwnd());
                     *ergebnis = 0;
                     return true;
