@@ -16,7 +16,7 @@ import shutil
 import sys
 
 # First: these make the Linux harness (tests/e2e) importable.
-from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung
+from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung, pruefe_dialograhmen
 from weinpraefix import Weinpraefix
 
 import szenarien as sz
@@ -36,6 +36,13 @@ MELDUNGEN = [
 GEBIETSSCHEMA = "de_DE.UTF-8"
 MIT_KOMMA = [("10,5", "5", "26"), ("10.5", "5", None)]
 MIT_PUNKT = [("10.5", "5", "26"), ("10,5", "5", None)]
+
+# The show commands a shortcut or a starting program can pass (STARTUPINFO's
+# wShowWindow) other than "Maximiert" (3) and "Minimiert" (7): with each, the program
+# opens its agreement window as when started without one.
+ANDERE_ANZEIGEN = {0: "SW_HIDE", 1: "SW_SHOWNORMAL", 2: "SW_SHOWMINIMIZED",
+                   4: "SW_SHOWNOACTIVATE", 5: "SW_SHOW", 6: "SW_MINIMIZE", 8: "SW_SHOWNA",
+                   9: "SW_RESTORE", 10: "SW_SHOWDEFAULT", 11: "SW_FORCEMINIMIZE"}
 
 # How fensterbefehl names the program's own window that holds its task-bar entry.
 EINTRAG = "--eintrag"
@@ -217,6 +224,133 @@ def szenario_startzustand_7(s):
     s.beenden_ueber_knopf(s.aktuell(start))
 
 
+def szenario_startzustand_normal(s):
+    """Started with any other show command: the agreement window opens as without one,
+    at its designed place with its designed size, active, neither minimised nor
+    maximised, and the task-bar entry is not minimised."""
+    anzeige = s.lauf.anzeige
+    with s.schritt(f"Programm mit Anzeigebefehl {anzeige} ({ANDERE_ANZEIGEN[anzeige]}) "
+                   f"starten, Zustimmungsfenster erscheint"):
+        s.lauf.starte()
+        start = s.warte_auf_fenster(sz.START_TITEL, frist=60)
+    with s.schritt("an seinem Platz, in seiner Größe, aktiv"):
+        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
+        s.x.warte_auf_fokus(start)
+        s.pruefe_taskleiste()
+        if s.anwendungsfenster().ikonisch:
+            raise Fehlschlag(f"Eintrag minimiert: {s.anwendungsfenster()}")
+        s.pruefe_kein_rechner()
+    s.beenden_ueber_knopf(start)
+
+
+def pruefe_rechner_verborgen(s):
+    """Not visible for Windows (closed, Qt gives up its native window; none may come
+    back), and not mapped on the X screen."""
+    if s.windows(sz.RECHNER_TITEL):
+        raise Fehlschlag(f"Rechner für Windows sichtbar: {s.windows(sz.RECHNER_TITEL)}")
+    s.pruefe_kein_rechner(nur_sichtbare=True)
+
+
+def szenario_verborgen_taskleiste(s):
+    """The calculator hidden with "Beenden" stays hidden when the task-bar entry is
+    minimised and restored: restoring shows again only what minimising hid."""
+    start, rechner = s.annehmen_mit_enter()
+    with s.schritt('"Beenden" im Rechner verbirgt ihn'):
+        s.x.klicke_mitte(rechner, s.g(sz.BTN_SCHLIESSEN))
+        s.x.warte("Rechner verborgen",
+                  lambda: (not s.mit_titel(sz.RECHNER_TITEL), s.bildschirm()))
+        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        pruefe_rechner_verborgen(s)
+    with s.schritt("Eintrag minimiert: nichts mehr zu sehen"):
+        fensterbefehl(s, "minimieren", EINTRAG)
+        s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
+        s.lauf.pruefe_laeuft("nach dem Minimieren")
+    with s.schritt("Eintrag wiederhergestellt: das Zustimmungsfenster wieder da"):
+        fensterbefehl(s, "wiederherstellen", EINTRAG)
+        start = s.warte_auf_fenster(sz.START_TITEL)
+    with s.schritt("das Zustimmungsfenster vorn, der Rechner bleibt verborgen"):
+        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        s.x.warte_auf_fokus(start)
+        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        s.foto("wiederhergestellt.png")
+        pruefe_rechner_verborgen(s)
+    s.beenden_ueber_knopf(start)
+
+
+def pruefe_meldung_vorn(s):
+    """The box in front, above every window of the program, owned by the calculator;
+    the agreement window and the calculator take no input while it is open."""
+    meldung = pruefe_windowsfenster(s, sz.MELDUNG_TITEL, vorn=True, sichtbar=True,
+                                    bedienbar=True)
+    andere = [s.windowsfenster(sz.START_TITEL), s.windowsfenster(sz.RECHNER_TITEL)]
+    if meldung.besitzer != sz.RECHNER_TITEL:
+        raise Fehlschlag(f'Meldung gehört zu "{meldung.besitzer}": {meldung}')
+    if any(w.bedienbar for w in andere):
+        raise Fehlschlag(f"bei offener Meldung bedienbar: {[w for w in andere if w.bedienbar]}")
+    darueber = [w for w in andere + [s.anwendungsfenster()] if w.ebene <= meldung.ebene]
+    if darueber:
+        raise Fehlschlag(f"über der Meldung ({meldung.ebene}): {darueber}")
+
+
+def klicke_windows(s, schreibtisch, w, geometrie):
+    """A click into the middle of a component of the window w on Wine's own desktop."""
+    x, y, breite, hoehe = geometrie
+    s.x.klicke(schreibtisch, w.innen[0] + x + breite // 2, w.innen[1] + y + hoehe // 2)
+
+
+def szenario_meldung_taskleiste(s):
+    """An error box open, the task-bar entry minimised and restored: the box goes with
+    the forms and comes back in front of the calculator that owns it, still modal; OK
+    frees both windows and the calculator is active again. On Wine's own desktop, which
+    activates windows as Windows does: under an X window manager, its own focus order
+    decides which window becomes active when the box goes."""
+    abstand, breite, text = MELDUNGEN[0]
+    with s.schritt("Programm starten, Enter: der Rechner vorn"):
+        s.lauf.starte()
+        schreibtisch = schreibtischfenster(s)
+        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True, vorn=True)
+        s.x.tasten("Return")
+        rechner = pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True, vorn=True)
+    with s.schritt(f"Abstand {abstand!r}: Meldung offen, beide Fenster gesperrt"):
+        klicke_windows(s, schreibtisch, rechner, s.g(sz.EDT_ABSTAND))
+        s.x.tasten("ctrl+a", "BackSpace")
+        s.x.tippe(abstand)
+        klicke_windows(s, schreibtisch, rechner, s.g(sz.BTN_BERECHNEN))
+        pruefe_windowsfenster(s, sz.MELDUNG_TITEL, sichtbar=True, vorn=True)
+        pruefe_meldung_vorn(s)
+    with s.schritt("Eintrag minimiert: die Meldung geht mit den Formularen"):
+        fensterbefehl(s, "minimieren", EINTRAG)
+        s.x.warte("kein Fenster des Programms sichtbar", lambda: (
+            not any(s.windows(t) for t in (sz.START_TITEL, sz.RECHNER_TITEL, sz.MELDUNG_TITEL)),
+            [s.windows(t) for t in (sz.START_TITEL, sz.RECHNER_TITEL, sz.MELDUNG_TITEL)]))
+        s.lauf.pruefe_laeuft("nach dem Minimieren")
+    with s.schritt("Eintrag wiederhergestellt: die Meldung vorn über ihrem Rechner, "
+                   "beide Fenster gesperrt"):
+        fensterbefehl(s, "wiederherstellen", EINTRAG)
+        meldung = pruefe_windowsfenster(s, sz.MELDUNG_TITEL, sichtbar=True, vorn=True)
+        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True)
+        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True)
+        pruefe_meldung_vorn(s)
+        pruefe_dialograhmen(meldung)
+        s.pruefe_taskleiste()
+        s.foto("meldung-wiederhergestellt.png", schreibtisch)
+    with s.schritt("die Tastatur bei der Meldung: Ctrl+C kopiert ihren Text"):
+        kopie = s.x.kopiere(lambda: s.x.tasten("ctrl+c"), "Text der Meldung in der Zwischenablage")
+        if text not in [z.strip() for z in kopie.replace("\r", "").split("\n")]:
+            raise Fehlschlag(f"Meldung {text!r} erwartet, kopiert: {kopie!r}")
+    with s.schritt("Enter schließt die Meldung: beide Fenster bedienbar, der Rechner aktiv"):
+        s.x.tasten("Return")
+        s.x.warte("Meldung geschlossen", lambda: (not s.windows(sz.MELDUNG_TITEL),
+                                                    s.windows(sz.MELDUNG_TITEL)))
+        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True, bedienbar=True, vorn=True)
+        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True, bedienbar=True)
+    with s.schritt("Schließen beendet das Programm"):
+        fensterbefehl(s, "schliessen", sz.START_TITEL)
+        s.lauf.erwarte_ende(frist=60)
+
+
 def szenario_taskleiste(s):
     """The program's one task-bar entry: minimised, both windows go with it; restored,
     both come back, the window last active in front; clicked while shown, it brings
@@ -298,7 +432,7 @@ def zeilen(datei):
 
 
 # The scenarios that run on Wine's own desktop, and its size.
-SCHREIBTISCH = {"startzustand_3": "1280x1024"}
+SCHREIBTISCH = {"startzustand_3": "1280x1024", "meldung_taskleiste": "1280x1024"}
 
 # name: (scenario, show command for the starter, user locale)
 SZENARIEN = {
@@ -314,6 +448,10 @@ SZENARIEN = {
     "startzustand_3": (szenario_startzustand_3, 3, None),
     "startzustand_7": (szenario_startzustand_7, 7, None),
     "taskleiste": (szenario_taskleiste, None, None),
+    "verborgen_taskleiste": (szenario_verborgen_taskleiste, None, None),
+    "meldung_taskleiste": (szenario_meldung_taskleiste, None, None),
+    **{f"startzustand_{anzeige}": (szenario_startzustand_normal, anzeige, None)
+       for anzeige in ANDERE_ANZEIGEN},
     "gebietsschema": (szenario_gebietsschema, None, GEBIETSSCHEMA),
     "trennerwechsel": (szenario_trennerwechsel, None, GEBIETSSCHEMA),
 }
