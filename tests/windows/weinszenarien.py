@@ -128,6 +128,14 @@ def fensterbefehl(s, befehl, name):
     s.praefix.hilfsprogramm("fensterbefehl.exe", befehl, name)
 
 
+def minimiere_eintrag(s):
+    """The task-bar entry minimised: nothing of the program left on the screen, and the
+    program still running."""
+    fensterbefehl(s, "minimieren", EINTRAG)
+    s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
+    s.lauf.pruefe_laeuft("nach dem Minimieren")
+
+
 def pixelfarben(s, fenster, stellen):
     """The colours at these client points of a window, from one screenshot of it."""
     datei = os.path.join(s.ausgabe, f"{s.name}-pixel.png")
@@ -264,9 +272,7 @@ def szenario_verborgen_taskleiste(s):
         pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
         pruefe_rechner_verborgen(s)
     with s.schritt("Eintrag minimiert: nichts mehr zu sehen"):
-        fensterbefehl(s, "minimieren", EINTRAG)
-        s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
-        s.lauf.pruefe_laeuft("nach dem Minimieren")
+        minimiere_eintrag(s)
     with s.schritt("Eintrag wiederhergestellt: das Zustimmungsfenster wieder da"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
         start = s.warte_auf_fenster(sz.START_TITEL)
@@ -363,9 +369,7 @@ def szenario_taskleiste(s):
             if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
                 raise Fehlschlag(f"{w}")
     with s.schritt("Eintrag minimiert: beide Fenster fort"):
-        fensterbefehl(s, "minimieren", EINTRAG)
-        s.x.warte("nichts mehr zu sehen", lambda: (not s.x.sichtbare(), s.bildschirm()))
-        s.lauf.pruefe_laeuft("nach dem Minimieren")
+        minimiere_eintrag(s)
     with s.schritt("Eintrag wiederhergestellt: beide Fenster da, der Rechner vorn"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
         rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
