@@ -3,11 +3,11 @@
 // their look, and connects each button to its click handler with verbinde(),
 // which runs the handler under geschuetzt(). A fixed dialog border with a close
 // box only; Enter and Space press the focused button, Enter in a field and
-// Escape do nothing. Closing the application's
-// main window ends the program; closing any other window only hides it. A window
-// maximised fills the work area in the window colour, its components in place;
-// restored, it has its fixed size again. On Windows a window's position is that of
-// its outer rectangle as Windows reports it.
+// Escape do nothing. Closing the application's main window ends the program;
+// closing any other window only hides it. A window maximised fills the work area
+// in the window colour, its components in place; restored, it has its fixed size
+// again. On Windows a window's position is that of its outer rectangle as Windows
+// reports it.
 #pragma once
 
 #include "Plattform/Anwendung.h"
