@@ -461,8 +461,8 @@ SZENARIEN = {
 }
 
 
-def fuehre_aus(name, args):
-    funktion, anzeige, gebietsschema = SZENARIEN[name]
+def fuehre_aus(name, szenario, args):
+    funktion, anzeige, gebietsschema = szenario
     sitzung = WeinXSitzung(args.ausgabe, args.ppi)
     s = None
     with Durchlauf(name, lambda: s.schritt.schritt if s else "Start",
@@ -482,8 +482,10 @@ def fuehre_aus(name, args):
     return d.bestanden
 
 
-def main():
-    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(szenarien=SZENARIEN, beschreibung=__doc__):
+    """Runs the named scenarios of szenarien (name: as in SZENARIEN), all when none is
+    named; beschreibung: the calling script's docstring. Its exit code."""
+    p = argparse.ArgumentParser(description=beschreibung.splitlines()[0])
     p.add_argument("--programm", required=True, help="quelvo-brisalo.exe")
     p.add_argument("--helfer", required=True,
                    help="directory of our Win32 helpers (fensterauskunft.exe, ...)")
@@ -492,10 +494,10 @@ def main():
     p.add_argument("--ppi", type=int, choices=(96, 120, 144, 192), default=120,
                    help="screen resolution, set as Windows' LogPixels and as Xft.dpi")
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
-                   help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
+                   help="one of " + ", ".join(szenarien) + "; all when none is named")
     args = p.parse_args()
     sz.lade_programmdaten(args.programm)
-    unbekannt = [n for n in args.szenarien if n not in SZENARIEN]
+    unbekannt = [n for n in args.szenarien if n not in szenarien]
     if unbekannt:
         p.error("unbekanntes Szenario: " + ", ".join(unbekannt))
     for werkzeug in ("wine", "wineserver", "wineboot", "Xvfb", "openbox", "xdotool", "xclip",
@@ -505,7 +507,7 @@ def main():
             return 1
     args.programm = os.path.abspath(args.programm)
     os.makedirs(args.ausgabe, exist_ok=True)
-    ergebnisse = [fuehre_aus(n, args) for n in args.szenarien or SZENARIEN]
+    ergebnisse = [fuehre_aus(n, szenarien[n], args) for n in args.szenarien or szenarien]
     if False in ergebnisse:
         return 1
     return UEBERSPRUNGEN if None in ergebnisse else 0
