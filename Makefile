@@ -13,7 +13,7 @@ INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible windows test-windows \
-	bench-windows clean
+	test-windows-uia bench-windows clean
 
 all: build
 
@@ -137,6 +137,14 @@ test-windows: windows
 	@$(INSTALL) test-windows
 	$(WINDOWS_QT) cmake --build --preset windows && \
 		xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows
+
+# Both windows as a Windows screen reader finds them, through UI Automation: the .exe built
+# here and our tree walker under Debian 13's Wine 10, in a copy of the chroot of
+# test-debian13 (scripts/test-windows-uia); Debian 12's Wine 8 cannot walk the tree. Needs
+# root. Not part of CI.
+test-windows-uia: windows
+	$(WINDOWS_QT) cmake --build --preset windows --target automationsbaum
+	scripts/test-windows-uia $(WINDOWS_BUILD)
 
 # Start-up of the Windows program under Wine against an empty static Qt window and a text
 # floor built alike, timed by the Linux stopwatch (bench/wine-start.sh).
