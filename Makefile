@@ -13,7 +13,7 @@ INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible windows test-windows \
-	test-windows-uia bench-windows clean
+	test-windows-uia bench-windows check-reproducible-windows clean
 
 all: build
 
@@ -130,6 +130,13 @@ windows:
 	@$(INSTALL) run windows
 	$(WINDOWS_QT) cmake --preset windows && \
 		cmake --build --preset windows --target quelvo-brisalo installer
+
+# The committed state's quelvo-brisalo.exe and installer built twice, in two fresh clones
+# at paths of different lengths, compared byte for byte and searched for the build
+# machine's folders (scripts/check-reproducible windows). Not part of CI, for its time.
+check-reproducible-windows:
+	@$(INSTALL) run windows
+	scripts/check-reproducible windows
 
 # Its tests under Wine: the unit and window tests in an X display of their own, the
 # program file's headers, and the real .exe and installer driven under openbox.
