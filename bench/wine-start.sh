@@ -8,6 +8,9 @@
 # start-up is paid alike by every run.
 #
 #   bench/wine-start.sh <Linux bench build dir> <Windows build dir>   RUNS=<n> (default 15)
+#
+# VORHER=<an earlier quelvo-brisalo.exe> times that one too, in the same rounds, and
+# prints how the program compares with it.
 set -euo pipefail
 
 uhr=$1/bench/Startuhr/startuhr
@@ -15,7 +18,8 @@ programm=$2/quelvo-brisalo.exe
 leer=$2/bench/Leerfenster/leerfenster.exe
 . "$2/programmdaten.sh"
 runs=${RUNS:-15}
-for f in "$uhr" "$programm" "$leer"; do
+vorher=${VORHER:-}
+for f in "$uhr" "$programm" "$leer" ${vorher:+"$vorher"}; do
     [ -e "$f" ] || { echo "wine-start.sh: $f missing; build first" >&2; exit 2; }
 done
 
@@ -48,23 +52,41 @@ for ((i = -2; i < runs; i++)); do
     messen "$startfenster_titel" "$programm" >>"${ziel:-$arbeit/programm}"
     messen "Leerfenster" "$leer" --text >>"${ziel:-$arbeit/text}"
     messen "Leerfenster" "$leer" >>"${ziel:-$arbeit/leer}"
+    if [ -n "$vorher" ]; then
+        messen "$startfenster_titel" "$vorher" >>"${ziel:-$arbeit/vorher}"
+    fi
 done
 
-python3 - "$arbeit" "$runs" <<'PY'
-import statistics as st, sys
-arbeit, runs = sys.argv[1], int(sys.argv[2])
+python3 - "$arbeit" "$runs" "$programm" "$2"/quelvo-brisalo-*-setup.exe <<'PY'
+import os, statistics as st, sys
+arbeit, runs, programm, setup = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+# The goals: what is downloaded stays small, and the program starts about as fast as the
+# plain Qt window with one line of text.
+ZIEL_PROGRAMM_MB, ZIEL_SETUP_MB, ZIEL_TEXT = 9.0, 4.0, 1.10
+print("Sizes (MB = 10^6 bytes):")
+for name, datei, ziel in (("quelvo-brisalo.exe", programm, ZIEL_PROGRAMM_MB),
+                          ("installer", setup, ZIEL_SETUP_MB)):
+    groesse = os.path.getsize(datei) / 1e6
+    print(f"  {name:<22} {groesse:5.2f} MB   goal at most {ziel:.0f} MB: "
+          f"{'met' if groesse <= ziel else 'NOT met'}")
 def lesen(name):
     return [list(s) for s in zip(*[map(float, z.split()) for z in open(f"{arbeit}/{name}")])]
-daten = {n: lesen(n) for n in ("programm", "text", "leer")}
-namen = {"programm": "quelvo-brisalo.exe", "text": "text floor (.exe)", "leer": "empty window (.exe)"}
+reihen = ["programm", "text", "leer"] + (["vorher"] if os.path.exists(f"{arbeit}/vorher") else [])
+daten = {n: lesen(n) for n in reihen}
+namen = {"programm": "quelvo-brisalo.exe", "text": "text floor (.exe)", "leer": "empty window (.exe)",
+         "vorher": "the earlier .exe"}
 print(f"\nStart-up under Wine at 120 dpi, {runs} runs each (wall time from exec of wine):")
 for n, (gezeigt, gemalt, rss, _) in daten.items():
     print(f"  {namen[n]:<22} mapped {st.median(gezeigt):7.1f} ms   painted median "
           f"{st.median(gemalt):7.1f} ms (min {min(gemalt):.1f}, max {max(gemalt):.1f})   "
           f"peak RSS {st.median(rss) / 1024:6.1f} MiB")
 p = daten["programm"]
-for n in ("leer", "text"):
+for n in reihen[1:]:
     b = daten[n]
-    print(f"  program / {namen[n]:<22} painted {st.median(p[1]) / st.median(b[1]):.2f}"
-          f"   fastest {min(p[1]) / min(b[1]):.2f}   peak RSS {st.median(p[2]) / st.median(b[2]):.2f}")
+    verhaeltnis = st.median(p[1]) / st.median(b[1])
+    ziel = (f"   goal at most {ZIEL_TEXT:.2f}: {'met' if verhaeltnis <= ZIEL_TEXT else 'NOT met'}"
+            if n == "text" else "")
+    print(f"  program / {namen[n]:<22} painted {verhaeltnis:.2f}"
+          f"   fastest {min(p[1]) / min(b[1]):.2f}   peak RSS {st.median(p[2]) / st.median(b[2]):.2f}"
+          f"{ziel}")
 PY
