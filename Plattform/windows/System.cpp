@@ -67,9 +67,10 @@ void regionseinstellungenBeobachten(QApplication& qt, Anwendung& anwendung) {
 // Windows has one platform, whatever DISPLAY says (an X server for WSL sets it).
 // System-wide DPI awareness, as the manifest declares: the layouts scale once, by
 // the display setting the program starts under. Text drawn by FreeType, as on
-// Linux, where the layouts were measured.
+// Linux, where the layouts were measured. Qt separates a platform's options with
+// colons; it takes "a=1,b=2" as one option and drops it.
 void plattformWaehlen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1,fontengine=freetype");
+        qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1:fontengine=freetype");
     }
 }
