@@ -126,9 +126,13 @@ check-reproducible: package-deps
 # $(WINDOWS_BUILD)/quelvo-brisalo-<version>-setup.exe.
 WINDOWS_BUILD := $(BUILD)/windows
 WINDOWS_QT = QB_WINDOWS_QT="$$(scripts/windows-qt)" && export QB_WINDOWS_QT &&
+# A build folder configured against another Qt (other options) is configured afresh:
+# CMake would keep looking for Qt's packages in the old one.
 windows:
 	@$(INSTALL) run windows
-	$(WINDOWS_QT) cmake --preset windows && \
+	$(WINDOWS_QT) frisch=$$(grep -qsxF "CMAKE_FIND_ROOT_PATH:UNINITIALIZED=$$QB_WINDOWS_QT" \
+		$(WINDOWS_BUILD)/CMakeCache.txt || echo --fresh) && \
+		cmake --preset windows $$frisch && \
 		cmake --build --preset windows --target quelvo-brisalo installer
 
 # The committed state's quelvo-brisalo.exe and installer built twice, in two fresh clones
