@@ -12,7 +12,8 @@ BENCH_BUILD := build-bench
 INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
-	bench bilder package package-deps test-package check-reproducible windows test-windows \
+	bench bilder package package-deps test-package check-reproducible check-incremental \
+	windows test-windows \
 	test-windows-uia bench-windows check-reproducible-windows clean
 
 all: build
@@ -108,17 +109,26 @@ package-deps:
 # Starts the program installed into a scratch root with the source tree hidden; then checks
 # the package with lintian and hardening-check, installs it on this machine, starts and quits
 # the installed program under Xvfb, reads its manual pages, and removes the package again;
-# last, that the committed state gives the same package twice (check-reproducible).
+# last, that the committed state gives the same package twice (check-reproducible), and
+# that one build after an edit rebuilds all it reaches (check-incremental).
 test-package: package
 	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
 	scripts/check-reproducible
+	scripts/check-incremental
 
 # The committed state's package built twice, in two fresh clones at paths of different
 # lengths, and the two .deb files compared byte for byte (scripts/check-reproducible).
 check-reproducible: package-deps
 	scripts/check-reproducible
+
+# In a fresh clone of the committed state, built once: each input of the windows edited in
+# turn (both layouts, the program's facts, a picture), then configured and built once; the
+# program and the window tests must show every edit (scripts/check-incremental).
+check-incremental:
+	@$(INSTALL) run test
+	scripts/check-incremental
 
 # The Windows program, cross-built with Debian's mingw-w64 against a static Qt that
 # scripts/windows-qt builds once from Debian's own qt6-base source (cached outside the
