@@ -13,7 +13,7 @@ INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible check-incremental \
-	windows test-windows \
+	dauerlauf-meldungen windows test-windows \
 	test-windows-uia bench-windows check-reproducible-windows clean
 
 all: build
@@ -63,6 +63,14 @@ test-asan:
 # part of CI, whose time goes to Debian 12 and Windows.
 test-debian13:
 	scripts/test-debian13
+
+# Error boxes in a row, 100 in each run, some after a pause, under openbox and xfwm4 at 96,
+# 120 and 144 ppi, three runs at once: every box must open over the calculator, whole on
+# the screen (tests/e2e/meldungsdauerlauf.py). About 20 minutes; not part of CI.
+dauerlauf-meldungen: build
+	@$(INSTALL) test dauerlauf
+	python3 -B tests/e2e/meldungsdauerlauf.py --programm $(BUILD)/Programm/quelvo-brisalo \
+		--ausgabe $(BUILD)/dauerlauf
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
 test-fuzz:

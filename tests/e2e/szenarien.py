@@ -252,35 +252,42 @@ class Szenario:
                      lambda: (all(f.id != probe for f in self.x.fenster()), self.bildschirm()))
         return bild
 
-    def auf_den_bildschirm(self, meldung):
-        """Now and then (about one run in fifteen on a busy machine) openbox maps the
-        box at the screen's corner with its title bar above the screen, wherever the
-        program placed it; the cause is not known. Where that happened, the box is
-        moved onto the screen as a person would drag it, near the top-left corner but
-        no further than the whole frame still fits (a box as large as the screen goes
-        to the corner itself), and the log says so: the checks after it are about the
-        box's size and title, not its place."""
-        jetzt = self.aktuell(meldung)
-        if jetzt.rahmen[1] >= 0:
-            return jetzt
-        print(f"  (Meldung vom Fenstermanager über den Rand gelegt: {jetzt}; verschoben)",
-              flush=True)
-        links = max(0, min(40, BILDSCHIRM_BREITE - (jetzt.breite + 2 * jetzt.rand_links)))
-        oben = max(0, min(40, BILDSCHIRM_HOEHE
-                          - (jetzt.hoehe + jetzt.rand_oben + jetzt.rand_links)))
-        # openbox places the window itself, inside its frame, where xdotool asks.
-        self.x.werkzeug("xdotool", "windowmove", str(meldung.id),
-                        str(links + jetzt.rand_links), str(oben + jetzt.rand_oben))
+    def pruefe_meldung_am_platz(self, meldung, eigner):
+        """The box where the program put it, checked before any step touches it: with
+        its whole frame on the screen, once the window manager has framed it, and over
+        the window it reports for as far as the screen lets it: along each axis its
+        centre lies inside that window's client area, or its frame stands against the
+        screen's edge that keeps it from coming nearer. A box anywhere else fails,
+        naming where it is."""
+        eigner = self.aktuell(eigner)
 
-        def drauf():
+        def darueber(mitte, anfang, ende, eigner_anfang, eigner_ende, rand):
+            return (eigner_anfang <= mitte < eigner_ende or (mitte < eigner_anfang and ende == rand)
+                    or (mitte >= eigner_ende and anfang == 0))
+
+        def am_platz():
             jetzt = self.aktuell(meldung)
-            return (jetzt if jetzt.rahmen[1] >= 0 else None), str(jetzt)
-        return self.x.warte("Meldung auf dem Bildschirm", drauf)
+            if self.x.fensterverwaltung and not jetzt.rand_oben:
+                return None, f"noch ohne Rahmen: {jetzt}"
+            links, oben = jetzt.rahmen
+            rechts = jetzt.x + jetzt.breite + jetzt.rand_links
+            unten = jetzt.y + jetzt.hoehe + jetzt.rand_links
+            mitte_x, mitte_y = jetzt.x + jetzt.breite // 2, jetzt.y + jetzt.hoehe // 2
+            drauf = (links >= 0 and oben >= 0 and rechts <= BILDSCHIRM_BREITE
+                     and unten <= BILDSCHIRM_HOEHE)
+            ueber = (darueber(mitte_x, links, rechts, eigner.x, eigner.x + eigner.breite,
+                              BILDSCHIRM_BREITE)
+                     and darueber(mitte_y, oben, unten, eigner.y, eigner.y + eigner.hoehe,
+                                  BILDSCHIRM_HOEHE))
+            return (jetzt if drauf and ueber else None), (
+                f"{jetzt}; erwartet ganz auf dem Bildschirm ({BILDSCHIRM_BREITE}x"
+                f"{BILDSCHIRM_HOEHE}), über {eigner}")
+        return self.x.warte(f"Meldung über {eigner}, ganz auf dem Bildschirm", am_platz,
+                            frist=10)
 
     def pruefe_titel_ganz(self, meldung, titel):
         """The box's title bar shows the whole title, not one openbox shortened with
         an ellipsis because the box is too narrow for it."""
-        self.auf_den_bildschirm(meldung)
         # The pointer off every button: a highlighted button is drawn in white as well.
         self.x.werkzeug("xdotool", "mousemove", "--sync", "1279", "1023")
 
@@ -292,21 +299,6 @@ class Szenario:
             except Fehlschlag as e:
                 return False, str(e)
         self.x.warte(f"Titel ganz in der Titelleiste von {meldung}", ganz, frist=10)
-
-    def pruefe_auf_bildschirm(self, fenster):
-        """The window with its frame inside the screen, once the window manager
-        has put it in place."""
-        self.auf_den_bildschirm(fenster)
-
-        def drauf():
-            jetzt = self.aktuell(fenster)
-            links, oben = jetzt.rahmen
-            rechts = jetzt.x + jetzt.breite + jetzt.rand_links
-            unten = jetzt.y + jetzt.hoehe + jetzt.rand_links
-            return (links >= 0 and oben >= 0 and rechts <= BILDSCHIRM_BREITE
-                    and unten <= BILDSCHIRM_HOEHE), str(jetzt)
-        self.x.warte(f"ganz auf dem Bildschirm ({BILDSCHIRM_BREITE}x{BILDSCHIRM_HOEHE})", drauf,
-                     frist=10)
 
     def foto(self, datei, fenster=None):
         self.x.bildschirmfoto(os.path.join(self.ausgabe, datei), fenster)
@@ -445,6 +437,7 @@ def szenario_fehler(s):
         s.setze_feld(rechner, s.g(EDT_ABSTAND), "1e40")
         s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
         meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.pruefe_meldung_am_platz(meldung, rechner)
         s.x.warte_auf_fokus(meldung)
         if s.x.fensterverwaltung:
             s.pruefe_titel_ganz(meldung, titel)
@@ -457,8 +450,8 @@ def szenario_fehler(s):
         s.x.tasten("ctrl+a", "ctrl+v")
         s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
         meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.pruefe_meldung_am_platz(meldung, rechner)
         s.x.warte_auf_fokus(meldung)
-        s.pruefe_auf_bildschirm(meldung)
         s.foto("fehlermeldung-lang.png")
         s.x.tasten("Return")
         s.x.warte("Meldung geschlossen",
@@ -468,8 +461,9 @@ def szenario_fehler(s):
         s.setze_feld(rechner, s.g(EDT_ABSTAND), "abc")
         s.setze_feld(rechner, s.g(EDT_BREITE), "5")
         s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
-    with s.schritt(f'Meldung "{MELDUNG_TITEL}" erscheint, aktiv'):
+    with s.schritt(f'Meldung "{MELDUNG_TITEL}" erscheint über dem Rechner, aktiv'):
         meldung = s.warte_auf_fenster(MELDUNG_TITEL)
+        s.pruefe_meldung_am_platz(meldung, rechner)
         s.x.warte_auf_fokus(meldung)
     with s.schritt("Meldung modal, transient für den Rechner, mit Programmsymbol"):
         s.pruefe_modal_fuer(meldung, rechner)
@@ -526,8 +520,8 @@ def szenario_riesenmeldung(s, kopieren=False):
         s.x.tasten("ctrl+a", "ctrl+v")
         s.x.klicke_mitte(rechner, s.g(BTN_BERECHNEN))
         meldung = s.warte_auf_fenster(MELDUNG_TITEL, frist=60)
+        s.pruefe_meldung_am_platz(meldung, rechner)
         s.x.warte_auf_fokus(meldung)
-        s.pruefe_auf_bildschirm(meldung)
         s.foto("fehlermeldung-riesig.png")
     with s.schritt("der Text rollt unter dem Mausrad"):
         meldung = s.aktuell(meldung)
