@@ -11,7 +11,7 @@ BENCH_BUILD := build-bench
 
 INSTALL := scripts/install-deps
 
-.PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
+.PHONY: all deps build run test test-deps format-check skript-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible check-incremental \
 	dauerlauf-meldungen windows test-windows \
 	test-windows-uia bench-windows check-reproducible-windows clean
@@ -34,7 +34,7 @@ run:
 	cmake --build --preset default --target quelvo-brisalo
 	$(BUILD)/Programm/quelvo-brisalo
 
-test: test-deps format-check build test-asan test-fuzz
+test: test-deps format-check skript-check build test-asan test-fuzz
 	ctest --preset default
 
 # What make test uses, in one go before its first build.
@@ -50,6 +50,12 @@ format-check:
 format:
 	@$(INSTALL) test
 	scripts/format-check --schreiben
+
+# Every shell script checked by shellcheck, every Python file by pyflakes3
+# (scripts/skript-check).
+skript-check:
+	@$(INSTALL) test
+	scripts/skript-check
 
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:

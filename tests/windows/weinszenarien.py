@@ -372,7 +372,7 @@ def szenario_taskleiste(s):
         minimiere_eintrag(s)
     with s.schritt("Eintrag wiederhergestellt: beide Fenster da, der Rechner vorn"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
-        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
+        s.warte_auf_fenster(sz.RECHNER_TITEL)
         s.warte_auf_fenster(sz.START_TITEL)
         pruefe_windowsfenster(s, sz.RECHNER_TITEL, vorn=True)
         pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
