@@ -23,7 +23,7 @@ import time
 
 import programmdaten
 from programmlauf import Programmlauf
-from szenario import ZEILENHOEHE, Szenario
+from szenario import AUFLOESUNGEN, Szenario
 from xsitzung import Fehlschlag, XSitzung, melde
 
 
@@ -74,7 +74,7 @@ def main():
     p.add_argument("--fensterverwaltung", nargs="+", default=["openbox", "xfwm4"],
                    choices=sorted(XSitzung.FENSTERVERWALTUNGEN))
     p.add_argument("--ppi", nargs="+", type=int, default=[96, 120, 144],
-                   choices=sorted(ZEILENHOEHE))
+                   choices=AUFLOESUNGEN)
     p.add_argument("--gleichzeitig", type=int, default=3, help="runs at once")
     args = p.parse_args()
     for werkzeug in ["Xvfb", "xdotool", "xwininfo", "xprop", "xrdb", "import",

@@ -17,7 +17,7 @@ import sys
 import programmdaten
 from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
-from szenario import ZEILENHOEHE, Szenario
+from szenario import Szenario
 from xsitzung import Fehlschlag, XSitzung
 
 # name: (ppi of the X server and its Xft.dpi, Xft.dpi set afterwards or None,
@@ -68,7 +68,7 @@ def pruefe_zeile(name, programm, entwurf, ausgabe, sitzungs_ppi, xft_danach, var
     sitzung = XSitzung(verzeichnis, ppi=sitzungs_ppi, fensterverwaltung=True)
     lauf = Programmlauf(sitzung, programm, verzeichnis, "lauf")
     s = Szenario(name, sitzung, lauf, verzeichnis, entwurf)
-    s.zeilenhoehe = ZEILENHOEHE[ziel_ppi]
+    s.ppi = ziel_ppi
     with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
         d.aufraeumen(sitzung.beende)
         d.aufraeumen(lauf.abbrechen)

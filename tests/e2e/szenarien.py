@@ -17,7 +17,7 @@ import sys
 import programmdaten
 from durchlauf import Durchlauf
 from programmlauf import Programmlauf
-from szenario import ZEILENHOEHE, Szenario, berichte_fehlschlag
+from szenario import AUFLOESUNGEN, Szenario, berichte_fehlschlag
 from xsitzung import Fehlschlag, XSitzung, melde
 
 # A distance pasted by mistake: 3000 characters without a blank.
@@ -355,7 +355,7 @@ def main():
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
     p.add_argument("--memcheck", metavar="SUPPRESSIONS",
                    help="run the program under Valgrind's memcheck")
-    p.add_argument("--ppi", type=int, choices=sorted(ZEILENHOEHE), default=120,
+    p.add_argument("--ppi", type=int, choices=AUFLOESUNGEN, default=120,
                    help="screen resolution, set as Xft.dpi")
     p.add_argument("--openbox", action="store_true", help="run under the openbox window manager")
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",

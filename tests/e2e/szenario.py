@@ -18,18 +18,53 @@ FENSTERKLASSE = '"quelvo-brisalo", "quelvo-brisalo"'
 SYMBOLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Bilder", "icons")
 SYMBOLGROESSEN = (16, 32, 48, 64)
 
-# The layouts are drawn for 120 ppi; elsewhere every edge and the client size
-# scale by the window font's measured line height / 16. Measured here: Liberation
-# Sans at 11, 14, 17 and 22 px (the window font at 96, 120, 144 and 192 ppi) is 12, 16,
-# 19 and 25 px high.
-ZEILENHOEHE = {96: 12, 120: 16, 144: 19, 192: 25}
-
-
-def skaliert(wert, zeilenhoehe):
-    """wert × zeilenhoehe ÷ 16, rounded to the nearest integer, halves away from zero."""
-    zaehler = abs(wert) * zeilenhoehe
-    betrag = (2 * zaehler + 16) // 32
-    return betrag if wert >= 0 else -betrag
+# The layouts are drawn for 120 ppi, where every length stays as designed. At the other
+# resolutions the scenarios run at, what the program makes of each designed client size
+# (width, height) and of each designed (left, top, width, height) of a component the
+# scenarios touch, as measured in its windows (tst_formular and tst_startformular hold
+# the windows to the same values). A design measured nowhere fails.
+GEMESSEN = {
+    96: {
+        (327, 356): (245, 267),                     # agreement window
+        (9, 265, 86, 29): (7, 199, 64, 22),         # btnStart
+        (229, 265, 85, 29): (172, 199, 64, 22),     # btnEnde
+        (9, 302, 303, 28): (7, 227, 227, 21),       # btnBeenden
+        (9, 101, 303, 138): (7, 76, 227, 103),      # Memo1
+        (519, 350): (389, 263),                     # calculator
+        (242, 137, 80, 24): (182, 103, 60, 18),     # edt_3, the distance
+        (41, 203, 100, 24): (31, 152, 75, 18),      # edt_2, the width
+        (408, 213, 33, 24): (306, 160, 25, 18),     # edt_1, the angle
+        (344, 164, 153, 37): (258, 123, 115, 28),   # btn_1, "Winkel berechnen"
+        (384, 312, 89, 25): (288, 234, 67, 19),     # btn_2, "Beenden"
+    },
+    144: {
+        (327, 356): (388, 423),
+        (9, 265, 86, 29): (11, 315, 102, 34),
+        (229, 265, 85, 29): (272, 315, 101, 34),
+        (9, 302, 303, 28): (11, 359, 360, 33),
+        (9, 101, 303, 138): (11, 120, 360, 164),
+        (519, 350): (616, 416),
+        (242, 137, 80, 24): (287, 163, 95, 28),
+        (41, 203, 100, 24): (49, 241, 118, 29),
+        (408, 213, 33, 24): (485, 253, 39, 28),
+        (344, 164, 153, 37): (409, 195, 181, 44),
+        (384, 312, 89, 25): (456, 371, 106, 29),
+    },
+    192: {
+        (327, 356): (511, 556),
+        (9, 265, 86, 29): (14, 414, 134, 45),
+        (229, 265, 85, 29): (358, 414, 133, 45),
+        (9, 302, 303, 28): (14, 472, 474, 44),
+        (9, 101, 303, 138): (14, 158, 474, 215),
+        (519, 350): (811, 547),
+        (242, 137, 80, 24): (378, 214, 125, 38),
+        (41, 203, 100, 24): (64, 317, 156, 38),
+        (408, 213, 33, 24): (638, 333, 51, 37),
+        (344, 164, 153, 37): (538, 256, 239, 58),
+        (384, 312, 89, 25): (600, 488, 139, 39),
+    },
+}
+AUFLOESUNGEN = sorted([120, *GEMESSEN])
 
 def symbole_des_fensters(text):
     """_NET_WM_ICON as xprop prints it in 32c format: width, height, then width × height
@@ -85,19 +120,28 @@ class Szenario:
         self.lauf = lauf
         self.ausgabe = ausgabe
         self.schritt = Protokoll(name)
-        self.zeilenhoehe = ZEILENHOEHE[sitzung.ppi]
+        # The resolution the windows must have: the session's, unless told otherwise.
+        self.ppi = sitzung.ppi
 
     # --- the layout at this resolution ---
 
     def g(self, geometrie):
-        """A component's designed (left, top, width, height), scaled edge by edge."""
-        x, y, b, h = geometrie
-        links, oben = skaliert(x, self.zeilenhoehe), skaliert(y, self.zeilenhoehe)
-        return (links, oben, skaliert(x + b, self.zeilenhoehe) - links,
-                skaliert(y + h, self.zeilenhoehe) - oben)
+        """A component's designed (left, top, width, height) as the program lays it out
+        at this resolution."""
+        return self._gemessen(tuple(geometrie))
 
     def groesse(self, groesse):
-        return tuple(skaliert(w, self.zeilenhoehe) for w in groesse)
+        """A designed client size (width, height) at this resolution."""
+        return self._gemessen(tuple(groesse))
+
+    def _gemessen(self, entworfen):
+        if self.ppi == 120:
+            return entworfen
+        try:
+            return GEMESSEN[self.ppi][entworfen]
+        except KeyError:
+            raise Fehlschlag(f"{entworfen} bei {self.ppi} ppi nicht gemessen (GEMESSEN in "
+                             "szenario.py)") from None
 
     # --- what is on screen ---
 
