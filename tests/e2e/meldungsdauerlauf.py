@@ -21,31 +21,32 @@ import subprocess
 import sys
 import time
 
-import szenarien
+import programmdaten
 from programmlauf import Programmlauf
+from szenario import AUFLOESUNGEN, Szenario
 from xsitzung import Fehlschlag, XSitzung, melde
 
 
-def lauf(programm, ausgabe, fensterverwaltung, ppi, anzahl, saat, pause):
+def lauf(programm, entwurf, ausgabe, fensterverwaltung, ppi, anzahl, saat, pause):
     """One X server, one program, anzahl boxes; gives the boxes found elsewhere."""
     name = f"{fensterverwaltung}-{ppi}ppi"
     verzeichnis = os.path.join(ausgabe, name)
     os.makedirs(verzeichnis, exist_ok=True)
     sitzung = XSitzung(verzeichnis, ppi=ppi, fensterverwaltung=fensterverwaltung)
     programmlauf = Programmlauf(sitzung, programm, verzeichnis, name)
-    s = szenarien.Szenario(name, sitzung, programmlauf, verzeichnis)
+    s = Szenario(name, sitzung, programmlauf, verzeichnis, entwurf)
     zufall = random.Random(f"{saat}-{name}")
     daneben = []
     try:
         sitzung.starte()
         _, rechner = s.annehmen_mit_enter()
-        s.setze_feld(rechner, s.g(szenarien.EDT_ABSTAND), "abc")
+        s.setze_feld(rechner, s.g(s.entwurf.edt_abstand), "abc")
         for nummer in range(1, anzahl + 1):
             # A person reads the box before the next try; now and then looks away.
             time.sleep(zufall.uniform(pause, 3 * pause) if nummer % 5 == 0
                        else zufall.uniform(0.1, 0.8))
-            s.x.klicke_mitte(rechner, s.g(szenarien.BTN_BERECHNEN))
-            meldung = s.warte_auf_fenster(szenarien.MELDUNG_TITEL)
+            s.x.klicke_mitte(rechner, s.g(s.entwurf.btn_berechnen))
+            meldung = s.warte_auf_fenster(s.entwurf.meldung_titel)
             try:
                 s.pruefe_meldung_am_platz(meldung, rechner)
             except Fehlschlag as fehler:
@@ -54,7 +55,7 @@ def lauf(programm, ausgabe, fensterverwaltung, ppi, anzahl, saat, pause):
             s.x.warte_auf_fokus(meldung)
             s.x.tasten("Return")
             s.x.warte("Meldung geschlossen",
-                      lambda: (not s.mit_titel(szenarien.MELDUNG_TITEL), s.bildschirm()))
+                      lambda: (not s.mit_titel(s.entwurf.meldung_titel), s.bildschirm()))
             s.x.warte_auf_fokus(rechner)
     finally:
         programmlauf.abbrechen()
@@ -73,7 +74,7 @@ def main():
     p.add_argument("--fensterverwaltung", nargs="+", default=["openbox", "xfwm4"],
                    choices=sorted(XSitzung.FENSTERVERWALTUNGEN))
     p.add_argument("--ppi", nargs="+", type=int, default=[96, 120, 144],
-                   choices=sorted(szenarien.ZEILENHOEHE))
+                   choices=AUFLOESUNGEN)
     p.add_argument("--gleichzeitig", type=int, default=3, help="runs at once")
     args = p.parse_args()
     for werkzeug in ["Xvfb", "xdotool", "xwininfo", "xprop", "xrdb", "import",
@@ -82,13 +83,13 @@ def main():
             melde(f"{werkzeug} fehlt: scripts/install-deps installiert es")
             return 1
     programm = os.path.abspath(args.programm)
-    szenarien.lade_programmdaten(programm)
+    entwurf = programmdaten.entwurf(programm)
     os.makedirs(args.ausgabe, exist_ok=True)
     laeufe = [(f, ppi) for f in args.fensterverwaltung for ppi in args.ppi]
     ergebnisse = {}
     with concurrent.futures.ThreadPoolExecutor(args.gleichzeitig) as pool:
-        auftraege = {pool.submit(lauf, programm, args.ausgabe, f, ppi, args.anzahl, args.saat,
-                                 args.pause): (f, ppi) for f, ppi in laeufe}
+        auftraege = {pool.submit(lauf, programm, entwurf, args.ausgabe, f, ppi, args.anzahl,
+                                 args.saat, args.pause): (f, ppi) for f, ppi in laeufe}
         for auftrag in concurrent.futures.as_completed(auftraege):
             try:
                 ergebnisse[auftraege[auftrag]] = auftrag.result()
