@@ -63,14 +63,14 @@ QString mitSchlusspunkt(const QString& meldung) {
     return meldung;
 }
 
-Anwendung::Anwendung(const char* programmname) {
+Anwendung::Anwendung(const char* name, const char* aufruf) : name_(name) {
     // The layouts scale themselves by the screen's ppi; Qt's own scaling would apply twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    argv_[0] = const_cast<char*>(programmname != nullptr ? programmname : "quelvo-brisalo");
+    argv_[0] = const_cast<char*>(aufruf != nullptr ? aufruf : name);
     argv_[1] = nullptr;
     plattformWaehlen();
     const Skalenwunsch wunsch = skalenwunschUebernehmen();
-    startmeldungenZurueckhalten();
+    startmeldungenZurueckhalten(name);
     qt_ = std::make_unique<QtAnwendung>(*this, argc_, argv_);
     startmeldungenWeitergeben();
     skalenwunschAnwenden(wunsch);
@@ -160,7 +160,7 @@ void Anwendung::handleException(std::exception_ptr fehler) noexcept {
         }
     } catch (...) {
         // Not even the message box could be shown; the error must not vanish silently.
-        std::fputs("quelvo-brisalo: Fehler konnte nicht angezeigt werden\n", stderr);
+        std::fprintf(stderr, "%s: Fehler konnte nicht angezeigt werden\n", name_);
     }
 }
 

@@ -24,10 +24,11 @@ QString mitSchlusspunkt(const QString& meldung);
 
 class Anwendung {
 public:
-    // Only the program name reaches Qt: no command-line option changes behaviour.
-    // When no display can be opened, says so in one line on stderr and ends the
-    // process with exit code 1.
-    explicit Anwendung(const char* programmname);
+    // `name` is the program's own, which begins every line it writes to stderr.
+    // Only `aufruf`, the program name on the command line (or `name`), reaches
+    // Qt: no command-line option changes behaviour. When no display can be
+    // opened, says so in one line on stderr and ends the process with exit code 1.
+    Anwendung(const char* name, const char* aufruf);
     ~Anwendung();
     Anwendung(const Anwendung&) = delete;
     Anwendung& operator=(const Anwendung&) = delete;
@@ -69,6 +70,7 @@ private:
     class QtAnwendung;
     void zeigeMeldung(const QString& text);
 
+    const char* name_;
     QString titel_;
     char32_t dezimaltrenner_ = U'.';
     int argc_ = 1;

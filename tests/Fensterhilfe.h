@@ -10,7 +10,9 @@
 
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
+#include "Bilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
+#include "Plattform/Bild.h"
 
 #include "Programmdaten.h"
 
@@ -329,7 +331,8 @@ void pruefeLayoutzeile(const QWidget* fenster, const Fensterentwurf& entwurf,
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \
-        Anwendung anwendung(argv[0]);                                                              \
+        Bild::setQuelle(fensterbild);                                                              \
+        Anwendung anwendung(QB_NAME, argv[0]);                                                     \
         anwendung.setTitel(QStringLiteral(QB_TITEL));                                              \
         Testklasse test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
