@@ -43,17 +43,6 @@ private:
     Anwendung& anwendung_;
 };
 
-Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
-    switch (anzeigebefehl) {
-    case 3:
-        return Anzeigeart::maximiert;
-    case 7:
-        return Anzeigeart::minimiertOhneAktivierung;
-    default:
-        return Anzeigeart::normal;
-    }
-}
-
 QString mitSchlusspunkt(const QString& meldung) {
     // A surrogate half stands for a code point above 0xFFFF, so comparing the
     // last UTF-16 unit gives the same answer as comparing the code point.

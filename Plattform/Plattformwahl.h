@@ -17,10 +17,6 @@
 QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
                        const QByteArray& waylandAnzeige, const QByteArray& sitzungsart);
 
-// Sets QT_QPA_PLATFORM from qtPlattform() and the process environment. On Windows,
-// Qt's Windows platform, unless the user chose one (Plattform/<system>/System.cpp).
-void plattformWaehlen();
-
 // What stands on stderr when no platform can start: our one German line, led
 // by the program's name, then Qt's own reason on a second line, from the
 // warnings Qt gave on the way and, if it gave none, from the first sentence of
