@@ -1,7 +1,6 @@
 #include "Plattform/Anwendung.h"
 
 #include "Anordnung/Schrift.h"
-#include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Anwendungsfenster.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -70,16 +68,10 @@ Anwendung::Anwendung(const char* name, const char* aufruf) : name_(name) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
     // this screen's ppi. A second family or size would cost its loading at
     // start-up for nothing.
-    QFont schrift = QApplication::font();
-    schrift.setFamily(QStringLiteral("MS Sans Serif"));
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        schrift.setPixelSize(
-            schrifthoeheFuerPpi(entwurfsSchrifthoehe, qRound(bildschirm->logicalDotsPerInchY())));
-    }
+    QFont schrift = entwurfsschrift(QApplication::font(), QGuiApplication::primaryScreen());
     schriftEinrichten(schrift);
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
