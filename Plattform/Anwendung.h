@@ -40,9 +40,8 @@ public:
 
     // The decimal separator the typed numbers are read with: the user's locale's,
     // read at start and again by dezimaltrennerNeuLesen() whenever the regional
-    // settings change. setDezimaltrenner() sets a given one until the next read.
+    // settings change.
     char32_t dezimaltrenner() const { return dezimaltrenner_; }
-    void setDezimaltrenner(char32_t zeichen) { dezimaltrenner_ = zeichen; }
     void dezimaltrennerNeuLesen();
 
     // Creates a window the application owns; the first one is the main window.
@@ -64,10 +63,12 @@ public:
     // Called with the error a handler raised: releases the mouse, swallows
     // EAbort, shows everything else. Never throws.
     void handleException(std::exception_ptr fehler) noexcept;
-    void showException(const std::exception& fehler);
 
 private:
+    // The window tests set the separator directly (tests/Fensterhilfe.h).
+    friend struct Testzugang;
     class QtAnwendung;
+    void showException(const std::exception& fehler);
     void zeigeMeldung(const QString& text);
 
     const char* name_;

@@ -13,6 +13,7 @@
 #include "Bilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
 #include "Plattform/Bild.h"
+#include "Plattform/Eingabefeld.h"
 
 #include "Programmdaten.h"
 
@@ -54,6 +55,17 @@ template <class T> T* element(const QObject* fenster, const char* name) {
     }
     return gefunden;
 }
+
+// What the tests set and read inside the platform's objects, which the program
+// itself never does.
+struct Testzugang {
+    // The separator the typed numbers are read with, until the locale is read again.
+    static void setDezimaltrenner(char32_t zeichen) {
+        Anwendung::instanz().dezimaltrenner_ = zeichen;
+    }
+    // An edit field's margin between frame and text, in pixels.
+    static int innenrand(const Eingabefeld& feld) { return feld.innenrand_; }
+};
 
 inline QPushButton* knopf(const QObject* fenster, const char* name) {
     return element<QPushButton>(fenster, name);
