@@ -319,7 +319,7 @@ void tst_zufall::zufallsfolge() {
     QFETCH(int, aktionen);
     QFETCH(char32_t, trenner);
     trenner_ = trenner;
-    Anwendung::instanz().setDezimaltrenner(trenner);
+    Testzugang::setDezimaltrenner(trenner);
     zufall_ = Zufall(saat);
     texte_.emplace(zufall_);
 
