@@ -8,13 +8,14 @@ BUILD       := build
 ASAN_BUILD  := build-asan
 FUZZ_BUILD  := build-fuzz
 BENCH_BUILD := build-bench
+MUTATION_BUILD := build-mutation
 
 INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check skript-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible check-incremental \
 	dauerlauf-meldungen windows test-windows \
-	test-windows-uia bench-windows check-reproducible-windows clean
+	test-windows-uia bench-windows check-reproducible-windows mutation clean
 
 all: build
 
@@ -94,6 +95,18 @@ fuzz:
 	cmake --build --preset fuzz
 	cd $(FUZZ_BUILD)/fuzz && ./fuzz_winkelberechnung -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 -dict=$(CURDIR)/fuzz/winkel.dict korpus
+
+# Fault injection (scripts/mutation, docs/mutation.md): one line of the product's C++
+# changed at a time, in a clone of the committed state in $(MUTATION_BUILD)/, and the
+# tests run on each change; prints each change with its verdict and how many the tests
+# catch. MUTATION_SAAT and MUTATION_ANZAHL choose the sample, MUTATION_OPTIONEN passes
+# more (--nur-einheit, --nur-ueberlebende). Not part of make test or CI, for its time.
+MUTATION_SAAT ?= 20261218
+MUTATION_ANZAHL ?= 60
+mutation:
+	@$(INSTALL) run test
+	scripts/mutation --saat $(MUTATION_SAAT) --anzahl $(MUTATION_ANZAHL) \
+		--arbeitsordner $(MUTATION_BUILD) $(MUTATION_OPTIONEN)
 
 # The computation's benchmark, the time a window waits for its pictures at each scale, then
 # start-up time and memory against two floors with their goals, a Qt window with one line
@@ -198,4 +211,4 @@ bilder:
 	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(MUTATION_BUILD)

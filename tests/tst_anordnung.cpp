@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QRect>
 
+#include <cmath>
+
 class TestAnordnung : public QObject {
     Q_OBJECT
 
@@ -110,6 +112,17 @@ private slots:
             << QList<int>{0, 1, 1, 2, 1} << true;
         QTest::newRow("ein Wort ohne Blanken")
             << "Abstand" << 40 << QStringList{"Abstand"} << QList<int>{0} << true;
+        // The blanks at their narrowest leave the caption up to a pixel too wide: the
+        // letters still close up by that fraction.
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(14);
+        const QFontMetricsF masse(font);
+        const QString knapp = QStringLiteral("Abstand zur Szene");
+        const qreal blankenAmEngsten =
+            masse.horizontalAdvance(knapp) - 2 * masse.horizontalAdvance(u' ') / 3;
+        QTest::newRow("Blanken reichen um höchstens ein Pixel nicht")
+            << knapp << int(std::ceil(blankenAmEngsten)) - 1
+            << QStringList{"Abstand", "zur", "Szene"} << QList<int>{0, 1, 1} << true;
         QTest::newRow("nur Blanken") << "   " << 1 << QStringList{} << QList<int>{} << false;
     }
     void eingepasst() {

@@ -18,8 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImageReader>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -227,11 +229,14 @@ private slots:
     void diagrammUnterFensterelementenLeer_data();
     void diagrammUnterFensterelementenLeer();
     void generatorSchreibtDieEingechecktenDateien();
+    void generatorUnabhaengigVonDerGlaettungDesSystems();
     void entwurfWieImFenster();
     void ansichtZeigtGenauIhrenWinkel_data();
     void ansichtZeigtGenauIhrenWinkel();
     void ansichtenStehenUnterIhrenEintraegen_data();
     void ansichtenStehenUnterIhrenEintraegen();
+    void beschriftungsgroesse_data();
+    void beschriftungsgroesse();
 };
 
 void TestBilder::format_data() {
@@ -444,6 +449,55 @@ void TestBilder::generatorSchreibtDieEingechecktenDateien() {
     QCOMPARE(dateien, 4 * ppiMitBildern().size() + int(std::size(symbolgroessen)));
 }
 
+// The strip's captions are drawn alike whatever hinting the system's font settings
+// ask for (fontconfig's hintstyle, which Qt follows for a font that asks for none
+// itself). Compared under none and slight hinting, which leave the window font's
+// advances as they are: full hinting rounds them, and with them the places of the
+// caption's words above the strip, which the views follow, as they should.
+void TestBilder::generatorUnabhaengigVonDerGlaettungDesSystems() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QHash<QString, QByteArray> erste;
+    for (const char* stil : {"hintnone", "hintslight"}) {
+        const QString konfiguration = ordner.filePath(QStringLiteral("%1.conf").arg(stil));
+        QFile datei(konfiguration);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray("<?xml version=\"1.0\"?>\n"
+                               "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                               "<fontconfig>\n"
+                               "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                               "  <match target=\"font\">\n"
+                               "    <edit name=\"hintstyle\" mode=\"assign\"><const>") +
+                    stil + "</const></edit>\n  </match>\n</fontconfig>\n");
+        datei.close();
+        const QString ziel = ordner.filePath(QString::fromLatin1(stil));
+        QVERIFY(QDir().mkpath(ziel));
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
+        QProcess generator;
+        generator.setProcessEnvironment(umgebung);
+        generator.start(QStringLiteral(BILDER_ERZEUGEN), {ziel});
+        QVERIFY(generator.waitForFinished(120000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+
+        QHash<QString, QByteArray> dateien;
+        QDirIterator it(ziel, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            dateien.insert(QDir(ziel).relativeFilePath(pfad), lies(pfad));
+        }
+        if (erste.isEmpty()) {
+            erste = dateien;
+            continue;
+        }
+        QCOMPARE(dateien.keys().size(), erste.keys().size());
+        for (auto datei = dateien.cbegin(); datei != dateien.cend(); ++datei)
+            QVERIFY2(datei.value() == erste.value(datei.key()),
+                     qPrintable(datei.key() + " differs with " + stil));
+    }
+}
+
 // The pictures take the window font and the caption over the strip from the
 // calculator's layout file; the window gets them from uic's class of the same
 // file. Both must read the same.
@@ -518,6 +572,24 @@ void TestBilder::ansichtenStehenUnterIhrenEintraegen() {
             QVERIFY2(eintraege[k].bis <= ansichten[k + 1].links,
                      qPrintable(ansichten[k].beschriftung));
     }
+}
+
+// The strip's captions scale with the window font, but never below 8 pixels, the
+// smallest that still reads well.
+void TestBilder::beschriftungsgroesse_data() {
+    QTest::addColumn<int>("ppi");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("72 ppi: die kleinste, die sich noch liest") << 72 << 8;
+    QTest::newRow("96 ppi: die kleinste, die sich noch liest") << 96 << 8;
+    QTest::newRow("120 ppi, wie entworfen") << 120 << 9;
+    QTest::newRow("144 ppi") << 144 << 11;
+    QTest::newRow("192 ppi") << 192 << 14;
+}
+
+void TestBilder::beschriftungsgroesse() {
+    QFETCH(int, ppi);
+    QFETCH(int, pixel);
+    QCOMPARE(streifen(texthoehe(fensterschrift(ppi))).schriftPixel, pixel);
 }
 
 QTEST_MAIN(TestBilder)

@@ -273,6 +273,57 @@ private slots:
         QVERIFY(feld.innen.height() >= zeilen * masse.height());
     }
 
+    // The box's width follows its text, from the title's width up to the widest line,
+    // 30 line heights (about 60 characters): a message a little shorter shows on one
+    // line, in a box as wide as it needs; a longer one breaks into lines that wide.
+    void meldungsboxSoBreitWieDerText_data() {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("eineZeile");
+        QTest::newRow("etwas kürzer als die breiteste Zeile: eine Zeile")
+            << QStringLiteral("'12,5 Meter' ist für den Abstand kein gültiger Gleitkommawert")
+            << true;
+        QTest::newRow("länger: Zeilen so breit wie die breiteste")
+            << QStringLiteral("Der Abstand muss eine Zahl in Metern sein, ").repeated(4) << false;
+    }
+    void meldungsboxSoBreitWieDerText() {
+        QFETCH(QString, meldung);
+        QFETCH(bool, eineZeile);
+        Probefenster fenster;
+        fenster.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
+        int boxBreite = 0;
+        int zeile = 0;
+        qreal natuerlich = 0;
+        int hoeheAlsGezeigt = 0;
+        int hoeheUngebrochen = 0;
+        int labels = 0;
+        Meldungsfaenger faenger;
+        faenger.beimZeigen = [&](QMessageBox* box) {
+            boxBreite = box->width();
+            zeile = box->fontMetrics().height();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty()) {
+                    ++labels;
+                    natuerlich = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+                    hoeheAlsGezeigt = label->heightForWidth(label->width());
+                    hoeheUngebrochen = label->heightForWidth(QWIDGETSIZE_MAX);
+                }
+            }
+        };
+        fenster.knopf->click();
+
+        QCOMPARE(faenger.meldungen.size(), 1);
+        QCOMPARE(labels, 1);
+        if (eineZeile) {
+            // Wider than the title alone would make the box.
+            QVERIFY2(natuerlich > 20 * zeile, qPrintable(QString::number(natuerlich)));
+            QCOMPARE(hoeheAlsGezeigt, hoeheUngebrochen);
+            QVERIFY(boxBreite < 30 * zeile);
+        } else {
+            QVERIFY(hoeheAlsGezeigt > hoeheUngebrochen);
+            QCOMPARE(boxBreite, 30 * zeile);
+        }
+    }
+
     // The box's whole frame, as large as its owner's frame, on the screen's work area
     // on every side: a box as large as the screen, which QDialog keeps inside the
     // work area by its client area alone, and a short one centred on an owner in a
