@@ -12,8 +12,9 @@ MUTATION_BUILD := build-mutation
 
 INSTALL := scripts/install-deps
 
-.PHONY: all deps build run test test-deps format-check format test-asan test-fuzz test-debian13 fuzz \
-	bench bilder package package-deps test-package check-reproducible windows test-windows \
+.PHONY: all deps build run test test-deps format-check skript-check format test-asan test-fuzz test-debian13 fuzz \
+	bench bilder package package-deps test-package check-reproducible check-incremental \
+	dauerlauf-meldungen windows test-windows \
 	test-windows-uia bench-windows check-reproducible-windows mutation clean
 
 all: build
@@ -34,7 +35,7 @@ run:
 	cmake --build --preset default --target quelvo-brisalo
 	$(BUILD)/Programm/quelvo-brisalo
 
-test: test-deps format-check build test-asan test-fuzz
+test: test-deps format-check skript-check build test-asan test-fuzz
 	ctest --preset default
 
 # What make test uses, in one go before its first build.
@@ -51,6 +52,12 @@ format:
 	@$(INSTALL) test
 	scripts/format-check --schreiben
 
+# Every shell script checked by shellcheck, every Python file by pyflakes3
+# (scripts/skript-check).
+skript-check:
+	@$(INSTALL) test
+	scripts/skript-check
+
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
 	@$(INSTALL) run test
@@ -63,6 +70,14 @@ test-asan:
 # part of CI, whose time goes to Debian 12 and Windows.
 test-debian13:
 	scripts/test-debian13
+
+# Error boxes in a row, 100 in each run, some after a pause, under openbox and xfwm4 at 96,
+# 120 and 144 ppi, three runs at once: every box must open over the calculator, whole on
+# the screen (tests/e2e/meldungsdauerlauf.py). About 20 minutes; not part of CI.
+dauerlauf-meldungen: build
+	@$(INSTALL) test dauerlauf
+	python3 -B tests/e2e/meldungsdauerlauf.py --programm $(BUILD)/Programm/quelvo-brisalo \
+		--ausgabe $(BUILD)/dauerlauf
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
 test-fuzz:
@@ -121,17 +136,26 @@ package-deps:
 # Starts the program installed into a scratch root with the source tree hidden; then checks
 # the package with lintian and hardening-check, installs it on this machine, starts and quits
 # the installed program under Xvfb, reads its manual pages, and removes the package again;
-# last, that the committed state gives the same package twice (check-reproducible).
+# last, that the committed state gives the same package twice (check-reproducible), and
+# that one build after an edit rebuilds all it reaches (check-incremental).
 test-package: package
 	@$(INSTALL) test-package
 	scripts/check-install-tree $(BUILD)
 	scripts/test-package $(BUILD)/quelvo-brisalo_*.deb $(BUILD)
 	scripts/check-reproducible
+	scripts/check-incremental
 
 # The committed state's package built twice, in two fresh clones at paths of different
 # lengths, and the two .deb files compared byte for byte (scripts/check-reproducible).
 check-reproducible: package-deps
 	scripts/check-reproducible
+
+# In a fresh clone of the committed state, built once: each input of the windows edited in
+# turn (both layouts, the program's facts, a picture), then configured and built once; the
+# program and the window tests must show every edit (scripts/check-incremental).
+check-incremental:
+	@$(INSTALL) run test
+	scripts/check-incremental
 
 # The Windows program, cross-built with Debian's mingw-w64 against a static Qt that
 # scripts/windows-qt builds once from Debian's own qt6-base source (cached outside the

@@ -2,16 +2,10 @@
 
 #include "Anordnung/Skalierung.h"
 #include "Bildzeichnung/Bildzeichnung.h"
+#include "Plattform/Bild.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-
-QImage bildLesen(const QString& datei) {
-    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
-    leser.setAutoDetectImageFormat(false);
-    return leser.read();
-}
 
 QImage fensterbild(const QString& datei, const QFont& fensterschrift) {
     const int hoehe = texthoehe(fensterschrift);

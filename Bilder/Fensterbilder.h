@@ -9,12 +9,7 @@
 #include <QImage>
 #include <QString>
 
-// A picture file read in the format its name gives. Left to guess, Qt's reader
-// would load every image format plugin there is and ask each about the file,
-// for formats Qt reads itself.
-QImage bildLesen(const QString& datei);
-
 // The picture for the file `datei` in a window whose layout was scaled to the
 // window font `fensterschrift`. A file that is not one of the program's own
-// pictures shows as it is.
+// pictures shows as it is. The program hands it to its windows (Bild::setQuelle).
 QImage fensterbild(const QString& datei, const QFont& fensterschrift);

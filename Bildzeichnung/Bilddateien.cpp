@@ -11,6 +11,15 @@ QImage logo(const QFont& fensterschrift, QSize entwurf) {
     return zeichneLogo({skaliert(entwurf.width(), h), skaliert(entwurf.height(), h)});
 }
 
+// The logo in its two designed sizes: the calculator's, and the agreement window's.
+QImage kleinesLogo(const QFont& fensterschrift) {
+    return logo(fensterschrift, {120, 40});
+}
+
+QImage grossesLogo(const QFont& fensterschrift) {
+    return logo(fensterschrift, {160, 53});
+}
+
 } // namespace
 
 QFont fensterschrift(int ppi) {
@@ -23,14 +32,8 @@ const std::vector<Bilddatei>& bilddateien() {
     static const std::vector<Bilddatei> dateien{
         {"diagramm.bmp", "bmp", -1, zeichneDiagramm},
         {"objektive.bmp", "bmp", -1, zeichneObjektive},
-        {"logo_120x40.png", "png", 92,
-         [](const QFont& s) {
-             return logo(s, {120, 40});
-         }},
-        {"logo_160x53.png", "png", 92,
-         [](const QFont& s) {
-             return logo(s, {160, 53});
-         }},
+        {"logo_120x40.png", "png", 92, kleinesLogo},
+        {"logo_160x53.png", "png", 92, grossesLogo},
     };
     return dateien;
 }

@@ -63,7 +63,7 @@ struct Bilddatei {
     const char* name;
     const char* format;
     // Above 0: the drawing goes through JPEG at this quality and is kept as
-    // that JPEG decodes, losslessly; the logo has always had a JPEG's look.
+    // that JPEG decodes, losslessly, so the logo shows a JPEG's artefacts.
     int jpegQualitaet;
     QImage (*zeichnen)(const QFont& fensterschrift);
 };

@@ -1,7 +1,7 @@
 // What the pictures take from the calculator's layout: the window font's
 // designed height and the caption above the lens sample strip (lbl_5) with its
-// box. Read from the layout itself (Formular/Formular.ui.in as configured), built
-// into this library, so the pictures follow the layout the window is built from.
+// box. The build writes them from the layout the window is built from
+// (cmake/Programmdaten.cmake), so the pictures follow that layout.
 #pragma once
 
 #include <QRect>
@@ -13,5 +13,4 @@ struct Formularentwurf {
     QRect streifenTitelBox; // in window pixels, as designed
 };
 
-// Read once, on first use.
 const Formularentwurf& formularentwurf();

@@ -1,8 +1,9 @@
 // The text-to-number conversion behind every number the user types: a strict
 // form (blanks, sign, digits, one decimal separator, exponent, blanks, nothing
-// else) read digit by digit in x87 extended precision, so the value comes out
-// bit for bit as the calculator has always computed it. A malformed text is a
-// return value here, not an exception; callers decide what error it becomes.
+// else) read digit by digit in x87 extended precision, each step rounded in that
+// precision, so a text gives the same value to the bit on every system. A
+// malformed text is a return value here, not an exception; callers decide what
+// error it becomes.
 #pragma once
 
 #include <optional>

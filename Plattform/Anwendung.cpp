@@ -1,7 +1,6 @@
 #include "Plattform/Anwendung.h"
 
 #include "Anordnung/Schrift.h"
-#include "Anordnung/Skalierung.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Anwendungsfenster.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -43,17 +41,6 @@ private:
     Anwendung& anwendung_;
 };
 
-Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
-    switch (anzeigebefehl) {
-    case 3:
-        return Anzeigeart::maximiert;
-    case 7:
-        return Anzeigeart::minimiertOhneAktivierung;
-    default:
-        return Anzeigeart::normal;
-    }
-}
-
 QString mitSchlusspunkt(const QString& meldung) {
     // A surrogate half stands for a code point above 0xFFFF, so comparing the
     // last UTF-16 unit gives the same answer as comparing the code point.
@@ -63,14 +50,14 @@ QString mitSchlusspunkt(const QString& meldung) {
     return meldung;
 }
 
-Anwendung::Anwendung(const char* programmname) {
+Anwendung::Anwendung(const char* name, const char* aufruf) : name_(name) {
     // The layouts scale themselves by the screen's ppi; Qt's own scaling would apply twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    argv_[0] = const_cast<char*>(programmname != nullptr ? programmname : "quelvo-brisalo");
+    argv_[0] = const_cast<char*>(aufruf != nullptr ? aufruf : name);
     argv_[1] = nullptr;
     plattformWaehlen();
     const Skalenwunsch wunsch = skalenwunschUebernehmen();
-    startmeldungenZurueckhalten();
+    startmeldungenZurueckhalten(name);
     qt_ = std::make_unique<QtAnwendung>(*this, argc_, argv_);
     startmeldungenWeitergeben();
     skalenwunschAnwenden(wunsch);
@@ -81,16 +68,10 @@ Anwendung::Anwendung(const char* programmname) {
         QCoreApplication::installTranslator(qtTexte_.get());
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), ersatzschrift);
     // One font for everything, the message box included: the windows' own, at
     // this screen's ppi. A second family or size would cost its loading at
     // start-up for nothing.
-    QFont schrift = QApplication::font();
-    schrift.setFamily(QStringLiteral("MS Sans Serif"));
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        schrift.setPixelSize(
-            schrifthoeheFuerPpi(entwurfsSchrifthoehe, qRound(bildschirm->logicalDotsPerInchY())));
-    }
+    QFont schrift = entwurfsschrift(QApplication::font(), QGuiApplication::primaryScreen());
     schriftEinrichten(schrift);
     QApplication::setFont(schrift);
     dezimaltrennerNeuLesen();
@@ -160,7 +141,7 @@ void Anwendung::handleException(std::exception_ptr fehler) noexcept {
         }
     } catch (...) {
         // Not even the message box could be shown; the error must not vanish silently.
-        std::fputs("quelvo-brisalo: Fehler konnte nicht angezeigt werden\n", stderr);
+        std::fprintf(stderr, "%s: Fehler konnte nicht angezeigt werden\n", name_);
     }
 }
 

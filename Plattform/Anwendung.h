@@ -24,10 +24,11 @@ QString mitSchlusspunkt(const QString& meldung);
 
 class Anwendung {
 public:
-    // Only the program name reaches Qt: no command-line option changes behaviour.
-    // When no display can be opened, says so in one line on stderr and ends the
-    // process with exit code 1.
-    explicit Anwendung(const char* programmname);
+    // `name` is the program's own, which begins every line it writes to stderr.
+    // Only `aufruf`, the program name on the command line (or `name`), reaches
+    // Qt: no command-line option changes behaviour. When no display can be
+    // opened, says so in one line on stderr and ends the process with exit code 1.
+    Anwendung(const char* name, const char* aufruf);
     ~Anwendung();
     Anwendung(const Anwendung&) = delete;
     Anwendung& operator=(const Anwendung&) = delete;
@@ -39,9 +40,8 @@ public:
 
     // The decimal separator the typed numbers are read with: the user's locale's,
     // read at start and again by dezimaltrennerNeuLesen() whenever the regional
-    // settings change. setDezimaltrenner() sets a given one until the next read.
+    // settings change.
     char32_t dezimaltrenner() const { return dezimaltrenner_; }
-    void setDezimaltrenner(char32_t zeichen) { dezimaltrenner_ = zeichen; }
     void dezimaltrennerNeuLesen();
 
     // Creates a window the application owns; the first one is the main window.
@@ -63,12 +63,15 @@ public:
     // Called with the error a handler raised: releases the mouse, swallows
     // EAbort, shows everything else. Never throws.
     void handleException(std::exception_ptr fehler) noexcept;
-    void showException(const std::exception& fehler);
 
 private:
+    // The window tests set the separator directly (tests/Fensterhilfe.h).
+    friend struct Testzugang;
     class QtAnwendung;
+    void showException(const std::exception& fehler);
     void zeigeMeldung(const QString& text);
 
+    const char* name_;
     QString titel_;
     char32_t dezimaltrenner_ = U'.';
     int argc_ = 1;

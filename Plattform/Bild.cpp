@@ -1,11 +1,13 @@
 #include "Plattform/Bild.h"
 
-#include "Bilder/Fensterbilder.h"
-
 #include <QAccessibleWidget>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
+
+Bild::Quelle quelle = nullptr;
 
 // Screen readers announce a picture as an image with its description, not as
 // an anonymous filler.
@@ -31,6 +33,16 @@ QImage ohneSchluesselfarbe(QImage bild) {
 }
 
 } // namespace
+
+QImage bildLesen(const QString& datei) {
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+void Bild::setQuelle(Quelle neueQuelle) {
+    quelle = neueQuelle;
+}
 
 Bild::Bild(QWidget* parent) : QWidget(parent) {
     static const bool zugangAngemeldet = (QAccessible::installFactory(bildZugang), true);
@@ -61,7 +73,7 @@ void Bild::verwerfen() {
 const QImage& Bild::anzeige() const {
     if (!anzeige_) {
         const QImage bild =
-            layoutschrift_ ? fensterbild(datei_, *layoutschrift_) : bildLesen(datei_);
+            layoutschrift_ && quelle ? quelle(datei_, *layoutschrift_) : bildLesen(datei_);
         anzeige_ = transparent_ && !bild.isNull() ? ohneSchluesselfarbe(bild) : bild;
     }
     return *anzeige_;

@@ -4,8 +4,8 @@
 // left undrawn, so whatever lies beneath shows through.
 //
 // In a window whose layout was scaled to another text height, the picture
-// shown is the one made for that height (Bilder/Fensterbilder.h): the program's
-// own pictures are drawn for every scale, any other file shows as it is.
+// shown comes from the source the program hands down (Bild::setQuelle), which
+// gives the one made for that height; without a source a file shows as it is.
 #pragma once
 
 #include <QFont>
@@ -15,6 +15,11 @@
 
 #include <optional>
 
+// A picture file read in the format its name gives. Left to guess, Qt's reader
+// would load every image format plugin there is and ask each about the file,
+// for formats Qt reads itself.
+QImage bildLesen(const QString& datei);
+
 class Bild : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString datei READ datei WRITE setDatei)
@@ -22,6 +27,12 @@ class Bild : public QWidget {
 
 public:
     explicit Bild(QWidget* parent = nullptr);
+
+    // The picture for the file `datei` in a window whose layout was scaled to
+    // the window font `fensterschrift`. The program sets it once, before its
+    // first window.
+    using Quelle = QImage (*)(const QString& datei, const QFont& fensterschrift);
+    static void setQuelle(Quelle quelle);
 
     const QString& datei() const { return datei_; }
     void setDatei(const QString& datei);

@@ -16,11 +16,12 @@ public:
 
     // The margin in pixels at the window's scale; the window sets it once laid out.
     void setInnenrand(int pixel);
-    int innenrand() const { return innenrand_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    // The window tests read the margin (tests/Fensterhilfe.h).
+    friend struct Testzugang;
     int innenrand_ = 1;
 };

@@ -154,13 +154,20 @@ public:
     }
 
 protected:
+    // QMessageBox answers a changed layout with a size of its own choosing, which
+    // this box would set back at once. Once mapped, the box must not change its
+    // geometry for nothing: on X11 every resize also sends the position Qt holds,
+    // and while the window manager frames the box that is the frame-relative (0, 0)
+    // of its reparenting, where openbox then puts the box. So a changed layout
+    // passes QMessageBox by, and the box keeps the size it has where the text
+    // still needs it.
     bool event(QEvent* ereignis) override {
-        const bool erledigt = QMessageBox::event(ereignis);
-        // QMessageBox answers a changed layout with a size of its own choosing.
         if (ereignis->type() == QEvent::LayoutRequest) {
+            const bool erledigt = QDialog::event(ereignis);
             passeGroesseAn();
+            return erledigt;
         }
-        return erledigt;
+        return QMessageBox::event(ereignis);
     }
 
     void showEvent(QShowEvent* ereignis) override {
@@ -270,11 +277,9 @@ private:
     // title bar above it. So the frame goes around the client area where the box
     // will show and, where it would cross an edge, is moved in as little as it takes.
     // A box that fits stays where QDialog put it. X11 shows a window not yet framed
-    // with its client area at its place, and the native window is left to be
-    // created as the box shows: one created earlier and moved before it shows,
-    // openbox now and then maps at the screen's corner, its title bar above it.
-    // Elsewhere (Windows) the frame stands at the place, and Qt knows where the
-    // client area goes once the native window exists.
+    // with its client area at its place, so there the native window is left to be
+    // created as the box shows. Elsewhere (Windows) the frame stands at the place,
+    // and Qt knows where the client area goes once the native window exists.
     void bleibtAufDemBildschirm() {
         QRect innen = geometry();
         if (QGuiApplication::platformName() != u"xcb") {

@@ -23,6 +23,7 @@ std::vector<Meldung>& zurueckgehalten() {
 }
 
 QtMessageHandler bisherigerEmpfaenger = nullptr;
+const char* zurueckhaltenderName = "";
 
 // A platform that cannot open its display ends in a fatal message (and abort(),
 // a core dump); the warnings before it say why in Qt's words.
@@ -34,7 +35,9 @@ void beimAufbau(QtMsgType art, const QMessageLogContext& kontext, const QString&
                 warnungen.append(m.text);
             }
         }
-        std::fputs(ohneAnzeigeMeldung(warnungen, text).toLocal8Bit().constData(), stderr);
+        const QString meldung =
+            ohneAnzeigeMeldung(QString::fromUtf8(zurueckhaltenderName), warnungen, text);
+        std::fputs(meldung.toLocal8Bit().constData(), stderr);
         std::_Exit(1);
     }
     zurueckgehalten().push_back(
@@ -58,7 +61,8 @@ QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
     return {};
 }
 
-QString ohneAnzeigeMeldung(const QStringList& warnungen, const QString& qtMeldung) {
+QString ohneAnzeigeMeldung(const QString& programmname, const QStringList& warnungen,
+                           const QString& qtMeldung) {
     QStringList gruende;
     for (const QString& warnung : warnungen) {
         gruende.append(warnung.simplified());
@@ -67,11 +71,12 @@ QString ohneAnzeigeMeldung(const QStringList& warnungen, const QString& qtMeldun
     if (grund.isEmpty()) {
         grund = qtMeldung.section(u'.', 0, 0).simplified() + u'.';
     }
-    return QStringLiteral("quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n") + grund +
+    return programmname + QStringLiteral(": Es konnte keine Anzeige geöffnet werden.\n") + grund +
            u'\n';
 }
 
-void startmeldungenZurueckhalten() {
+void startmeldungenZurueckhalten(const char* programmname) {
+    zurueckhaltenderName = programmname;
     bisherigerEmpfaenger = qInstallMessageHandler(beimAufbau);
 }
 

@@ -17,18 +17,16 @@
 QByteArray qtPlattform(const QByteArray& gewaehlt, const QByteArray& xAnzeige,
                        const QByteArray& waylandAnzeige, const QByteArray& sitzungsart);
 
-// Sets QT_QPA_PLATFORM from qtPlattform() and the process environment. On Windows,
-// Qt's Windows platform, unless the user chose one (Plattform/<system>/System.cpp).
-void plattformWaehlen();
-
-// What stands on stderr when no platform can start: our one German line, then
-// Qt's own reason on a second line, from the warnings Qt gave on the way and,
-// if it gave none, from the first sentence of its fatal message.
-QString ohneAnzeigeMeldung(const QStringList& warnungen, const QString& qtMeldung);
+// What stands on stderr when no platform can start: our one German line, led
+// by the program's name, then Qt's own reason on a second line, from the
+// warnings Qt gave on the way and, if it gave none, from the first sentence of
+// its fatal message.
+QString ohneAnzeigeMeldung(const QString& programmname, const QStringList& warnungen,
+                           const QString& qtMeldung);
 
 // Around building the application object: Qt's messages are held back in
 // between. When Qt gives up for want of a display, the process ends with
 // ohneAnzeigeMeldung() on stderr and exit code 1, with no core dump; otherwise
 // the held-back messages are passed on as they came.
-void startmeldungenZurueckhalten();
+void startmeldungenZurueckhalten(const char* programmname);
 void startmeldungenWeitergeben();

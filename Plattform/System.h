@@ -1,9 +1,11 @@
 // What starting the application takes that differs between Linux and Windows, one
 // file per system (Plattform/linux/, Plattform/windows/), chosen by the build: the
-// show state the process was started with, where Qt's German texts are, the window
-// font's source and how its text is set, and how a change to the regional settings
-// reaches the decimal separator.
+// Qt platform, the show state the process was started with, where Qt's German texts
+// are, the window font's source and how its text is set, and how a change to the
+// regional settings reaches the decimal separator.
 #pragma once
+
+#include "Plattform/Anzeigeart.h"
 
 #include <QString>
 
@@ -11,11 +13,10 @@ class Anwendung;
 class QApplication;
 class QFont;
 
-// How the main window first shows, from the show state the process was started with.
-enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
-
-// 3 is maximised, 7 minimised without activation, everything else normal.
-Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
+// Sets QT_QPA_PLATFORM before the application object exists: on Linux from
+// qtPlattform() (Plattform/Plattformwahl.h) and the process environment; on
+// Windows, Qt's Windows platform, unless the user chose one.
+void plattformWaehlen();
 
 // The show state the process was started with; normal where the system has none.
 Anzeigeart startAnzeigeart();

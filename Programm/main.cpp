@@ -4,6 +4,7 @@
 // at all ends with 1 (see Anwendung).
 #include "Bilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
+#include "Plattform/Bild.h"
 #include "Startformular/Startformular.h"
 
 #include "Programmdaten.h"
@@ -31,10 +32,13 @@ QIcon programmsymbol() {
 
 int main(int argc, char** argv) {
     // The desktop entry's name: Wayland compositors and task bars match the
-    // windows to the entry, and so to its name and icon, by it.
+    // windows to the entry, and so to its name and icon, by it; on Windows it is
+    // the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(QB_APP_ID));
+    // The windows show the program's own pictures, made for their scale.
+    Bild::setQuelle(fensterbild);
     try {
-        Anwendung anwendung(argc > 0 ? argv[0] : nullptr);
+        Anwendung anwendung(QB_NAME, argc > 0 ? argv[0] : nullptr);
         geschuetzt([&] {
             anwendung.setTitel(QStringLiteral(QB_TITEL));
             QApplication::setWindowIcon(programmsymbol());

@@ -40,7 +40,7 @@ Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view bre
     }
     const long double quotient = static_cast<long double>(breite) * 0.5L / abstand;
     const long double bogen = std::atan(static_cast<long double>(static_cast<double>(quotient)));
-    // 57, not 180/pi: the angle has always been computed so, and users compare with it.
+    // A radian counts as 57 degrees, not 180/pi: the angles users compare with use 57.
     const long double grad = bogen * 57.0L * 2.0L;
     return Winkelergebnis::alsWinkel(static_cast<int>(static_cast<float>(grad)));
 }

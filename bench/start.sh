@@ -28,6 +28,7 @@ programm=$build/Programm/quelvo-brisalo
 leer=$build/bench/Leerfenster/leerfenster
 uhr=$build/bench/Startuhr/startuhr
 klick=$build/bench/Klickzeit/klickzeit
+# shellcheck source=cmake/programmdaten.sh.in
 . "$build/programmdaten.sh"
 titel_programm=$startfenster_titel
 titel_leer="Leerfenster"
@@ -37,6 +38,7 @@ for f in "$programm" "$leer" "$uhr" "$klick" ${vorher:+"$vorher"}; do
     [ -x "$f" ] || { echo "start.sh: $f missing; build first" >&2; exit 2; }
 done
 
+# shellcheck source=bench/xvfb.sh
 . "$(dirname "$0")/xvfb.sh"
 
 aufloesungen=(96 120 144)

@@ -18,6 +18,7 @@ programm=$build/Programm/quelvo-brisalo
 leer=$build/bench/Leerfenster/leerfenster
 uhr=$build/bench/Startuhr/startuhr
 ziel=$build/startprofil
+# shellcheck source=cmake/programmdaten.sh.in
 . "$build/programmdaten.sh"
 
 for f in "$programm" "$leer" "$uhr"; do
@@ -25,6 +26,7 @@ for f in "$programm" "$leer" "$uhr"; do
 done
 command -v valgrind >/dev/null || { echo "startprofil.sh: valgrind missing" >&2; exit 2; }
 
+# shellcheck source=bench/xvfb.sh
 . "$(dirname "$0")/xvfb.sh"
 mkdir -p "$ziel"
 

@@ -16,6 +16,7 @@ set -euo pipefail
 uhr=$1/bench/Startuhr/startuhr
 programm=$2/quelvo-brisalo.exe
 leer=$2/bench/Leerfenster/leerfenster.exe
+# shellcheck source=cmake/programmdaten.sh.in
 . "$2/programmdaten.sh"
 runs=${RUNS:-15}
 vorher=${VORHER:-}
@@ -23,6 +24,7 @@ for f in "$uhr" "$programm" "$leer" ${vorher:+"$vorher"}; do
     [ -e "$f" ] || { echo "wine-start.sh: $f missing; build first" >&2; exit 2; }
 done
 
+# shellcheck source=bench/xvfb.sh
 . "$(dirname "$0")/xvfb.sh"
 unset QT_QPA_PLATFORM
 export WINEPREFIX=$arbeit/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the start-up benchmarks (start.sh, startprofil.sh): a private Xvfb, and the
 # environment every measured program sees. Xvfb picks a free display itself and writes
 # its number once it accepts clients; -noreset keeps the X resources a script sets when

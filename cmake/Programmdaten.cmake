@@ -22,11 +22,9 @@ file(READ ${qb_vorlage} qb_entwurf)
 set(qb_zahl "([0-9]+)")
 string(CONCAT qb_rechteck "<property name=\"geometry\"><rect><x>${qb_zahl}</x><y>${qb_zahl}</y>"
     "<width>${qb_zahl}</width><height>${qb_zahl}</height>")
-foreach(qb_paar IN ITEMS frmStart|QB_STARTFENSTER_RECHTECK bild_1|QB_STARTFENSTER_LOGO
-                         btnBeenden|QB_STARTFENSTER_BEENDEN)
-    string(REPLACE "|" ";" qb_paar ${qb_paar})
-    list(GET qb_paar 0 qb_name)
-    list(GET qb_paar 1 qb_variable)
+set(qb_namen frmStart bild_1 btnBeenden)
+set(qb_variablen QB_STARTFENSTER_RECHTECK QB_STARTFENSTER_LOGO QB_STARTFENSTER_BEENDEN)
+foreach(qb_name qb_variable IN ZIP_LISTS qb_namen qb_variablen)
     if(NOT qb_entwurf MATCHES "name=\"${qb_name}\">[ \n]*${qb_rechteck}")
         message(FATAL_ERROR "${qb_vorlage}: no rectangle for ${qb_name}")
     endif()
@@ -34,6 +32,25 @@ foreach(qb_paar IN ITEMS frmStart|QB_STARTFENSTER_RECHTECK bild_1|QB_STARTFENSTE
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/programmdaten.sh.in
     ${PROJECT_BINARY_DIR}/programmdaten.sh @ONLY)
+
+# What the pictures take from the calculator's layout (Bildzeichnung/Formularentwurf.h):
+# the window font's designed height, and the caption above the lens sample strip (lbl_5)
+# with its box, read from the layout and written into a source of bildzeichnung.
+set(qb_vorlage ${PROJECT_SOURCE_DIR}/Formular/Formular.ui.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qb_vorlage})
+file(READ ${qb_vorlage} qb_entwurf)
+# The window's own properties come before its first widget, one a line.
+if(NOT qb_entwurf MATCHES "name=\"frm\">([^<]*<property [^\n]*\n)*[^<]*<property name=\"schrifthoehe\" stdset=\"0\"><number>${qb_zahl}</number>")
+    message(FATAL_ERROR "${qb_vorlage}: no font height for the window")
+endif()
+set(QB_RECHNER_SCHRIFTHOEHE ${CMAKE_MATCH_2})
+if(NOT qb_entwurf MATCHES "name=\"lbl_5\">[ \n]*${qb_rechteck}</rect></property>[ \n]*<property name=\"text\"><string notr=\"true\">([^<\"\\&]+)</string>")
+    message(FATAL_ERROR "${qb_vorlage}: no box and plain text for lbl_5")
+endif()
+set(QB_STREIFEN_TITEL_RECHTECK "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}")
+set(QB_STREIFEN_TITEL "${CMAKE_MATCH_5}")
+set(QB_FORMULARENTWURF_QUELLE ${QB_ERZEUGT}/Formularentwurf.cpp)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Formularentwurf.cpp.in ${QB_FORMULARENTWURF_QUELLE} @ONLY)
 
 # The icon of each size, as Bilder/erzeugen writes it: the program (Programm/), the
 # desktop entry (Paket/) and the Windows icon file (Windows/) take their files from here.

@@ -16,6 +16,8 @@
 cache=${QB_DEBIAN13_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quelvo-brisalo/debian13}
 basis=$cache/basis
 spiegel_finden=$(dirname "${BASH_SOURCE[0]}")/debian-spiegel
+# shellcheck source=scripts/pakete.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pakete.sh"
 lauf=
 eingehaengt=()
 
@@ -25,11 +27,7 @@ debian13_basis() {
         exit 2
     fi
     [ -f "$basis/.fertig" ] && return
-    if ! command -v debootstrap >/dev/null; then
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update
-        apt-get install -y --no-install-recommends debootstrap
-    fi
+    installiere_fehlende debootstrap
     local spiegel sicherheit
     spiegel=$("$spiegel_finden")
     sicherheit=$("$spiegel_finden" --sicherheit)

@@ -10,7 +10,10 @@
 
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
+#include "Bilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
+#include "Plattform/Bild.h"
+#include "Plattform/Eingabefeld.h"
 
 #include "Programmdaten.h"
 
@@ -27,6 +30,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 
@@ -52,6 +56,17 @@ template <class T> T* element(const QObject* fenster, const char* name) {
     }
     return gefunden;
 }
+
+// What the tests set and read inside the platform's objects, which the program
+// itself never does.
+struct Testzugang {
+    // The separator the typed numbers are read with, until the locale is read again.
+    static void setDezimaltrenner(char32_t zeichen) {
+        Anwendung::instanz().dezimaltrenner_ = zeichen;
+    }
+    // An edit field's margin between frame and text, in pixels.
+    static int innenrand(const Eingabefeld& feld) { return feld.innenrand_; }
+};
 
 inline QPushButton* knopf(const QObject* fenster, const char* name) {
     return element<QPushButton>(fenster, name);
@@ -152,15 +167,14 @@ inline int ppi() {
 
 // The window font at the resolutions the tests run at, as measured in Liberation
 // Sans (tst_anordnung holds these numbers to the font): its pixel height, 14 × ppi
-// / 120 rounded, and its text height, ascent plus descent, by which every designed
-// length scales (× text height / 16).
+// / 120 rounded; the pixel height of a component's own font of 13 at 120 ppi.
 struct Schriftmass {
     int ppi;
     int pixel;
-    int texthoehe;
+    int eigene13;
 };
 inline constexpr Schriftmass schriftmasse[] = {
-    {96, 11, 12}, {120, 14, 16}, {144, 17, 19}, {192, 22, 25}};
+    {96, 11, 10}, {120, 14, 13}, {144, 17, 15}, {192, 22, 20}};
 
 // The window font's measures at the ppi the test runs at; a resolution not measured
 // ends the test program, since every expectation would be a guess.
@@ -173,25 +187,151 @@ inline const Schriftmass& schriftmass() {
     qFatal("window font not measured at %d ppi", ppi());
 }
 
-// A designed length at the ppi the test runs at: × text height / 16, halves
-// away from zero.
+// A component's own designed font height at the ppi the test runs at.
 inline int nachPpi(int entworfen) {
-    const int h = schriftmass().texthoehe;
-    const int betrag = (2 * std::abs(entworfen) * h + 16) / 32;
-    return entworfen < 0 ? -betrag : betrag;
+    if (entworfen == 14) {
+        return schriftmass().pixel;
+    }
+    if (entworfen == 13) {
+        return schriftmass().eigene13;
+    }
+    qFatal("font height %d not measured", entworfen);
 }
 
-// A designed rectangle at the ppi the test runs at: each edge scaled, the size
-// taken from the scaled edges.
+// The designed sizes and rectangles the window tests meet, as the windows have them
+// at each resolution the tests run at besides 120 ppi, where every length stays as
+// designed: the windows' client sizes and the pictures' sizes; every component's
+// rectangle (left, top, width, height), named in the comment.
+template <class T> struct Gemessen {
+    int ppi;
+    T entworfen;
+    T gemessen;
+};
+inline const Gemessen<QSize> gemesseneGroessen[] = {
+    {96, {327, 356}, {245, 267}},  // frmStart
+    {96, {519, 350}, {389, 263}},  // frm
+    {96, {362, 132}, {272, 99}},   // picture of img_1
+    {96, {120, 40}, {90, 30}},     // picture of img_2
+    {96, {343, 58}, {257, 44}},    // picture of img_3
+    {96, {160, 53}, {120, 40}},    // picture of bild_1
+    {144, {327, 356}, {388, 423}}, // frmStart
+    {144, {519, 350}, {616, 416}}, // frm
+    {144, {362, 132}, {430, 157}}, // picture of img_1
+    {144, {120, 40}, {143, 48}},   // picture of img_2
+    {144, {343, 58}, {407, 69}},   // picture of img_3
+    {144, {160, 53}, {190, 63}},   // picture of bild_1
+    {192, {327, 356}, {511, 556}}, // frmStart
+    {192, {519, 350}, {811, 547}}, // frm
+    {192, {362, 132}, {566, 206}}, // picture of img_1
+    {192, {120, 40}, {188, 63}},   // picture of img_2
+    {192, {343, 58}, {536, 91}},   // picture of img_3
+    {192, {160, 53}, {250, 83}},   // picture of bild_1
+};
+inline const Gemessen<QRect> gemesseneRechtecke[] = {
+    {96, {9, 265, 86, 29}, {7, 199, 64, 22}},        // btnStart
+    {96, {229, 265, 85, 29}, {172, 199, 64, 22}},    // btnEnde
+    {96, {9, 302, 303, 28}, {7, 227, 227, 21}},      // btnBeenden
+    {96, {9, 101, 303, 138}, {7, 76, 227, 103}},     // Memo1
+    {96, {9, 9, 184, 84}, {7, 7, 138, 63}},          // bild_1
+    {96, {201, 9, 90, 16}, {151, 7, 67, 12}},        // lbl_1
+    {96, {201, 27, 83, 16}, {151, 20, 62, 12}},      // lbl_2
+    {96, {201, 46, 116, 16}, {151, 35, 87, 12}},     // lbl_3
+    {96, {201, 64, 97, 16}, {151, 48, 73, 12}},      // lbl_4
+    {96, {201, 82, 91, 16}, {151, 62, 68, 12}},      // lbl_5
+    {96, {238, 338, 78, 16}, {179, 254, 58, 12}},    // lbl_6
+    {96, {9, 247, 240, 16}, {7, 185, 180, 12}},      // lbl_7
+    {96, {20, 36, 493, 189}, {15, 27, 370, 142}},    // img_1
+    {96, {240, 117, 85, 16}, {180, 88, 64, 12}},     // lbl_1
+    {96, {51, 183, 73, 16}, {38, 137, 55, 12}},      // lbl_2
+    {96, {184, 216, 215, 16}, {138, 162, 161, 12}},  // lbl_3
+    {96, {344, 164, 153, 37}, {258, 123, 115, 28}},  // btn_1
+    {96, {408, 213, 33, 24}, {306, 160, 25, 18}},    // edt_1
+    {96, {41, 203, 100, 24}, {31, 152, 75, 18}},     // edt_2
+    {96, {242, 137, 80, 24}, {182, 103, 60, 18}},    // edt_3
+    {96, {384, 312, 89, 25}, {288, 234, 67, 19}},    // btn_2
+    {96, {20, 12, 149, 61}, {15, 9, 112, 46}},       // img_2
+    {96, {10, 8, 495, 241}, {8, 6, 371, 181}},       // Bevel1
+    {96, {10, 278, 351, 60}, {8, 209, 263, 45}},     // img_3
+    {96, {10, 258, 352, 16}, {8, 194, 264, 12}},     // lbl_5
+    {96, {455, 213, 30, 16}, {341, 160, 23, 12}},    // lbl_7
+    {96, {184, 16, 280, 16}, {138, 12, 210, 12}},    // Label1
+    {144, {9, 265, 86, 29}, {11, 315, 102, 34}},     // btnStart
+    {144, {229, 265, 85, 29}, {272, 315, 101, 34}},  // btnEnde
+    {144, {9, 302, 303, 28}, {11, 359, 360, 33}},    // btnBeenden
+    {144, {9, 101, 303, 138}, {11, 120, 360, 164}},  // Memo1
+    {144, {9, 9, 184, 84}, {11, 11, 218, 99}},       // bild_1
+    {144, {201, 9, 90, 16}, {239, 11, 107, 19}},     // lbl_1
+    {144, {201, 27, 83, 16}, {239, 32, 98, 19}},     // lbl_2
+    {144, {201, 46, 116, 16}, {239, 55, 137, 19}},   // lbl_3
+    {144, {201, 64, 97, 16}, {239, 76, 115, 19}},    // lbl_4
+    {144, {201, 82, 91, 16}, {239, 97, 108, 19}},    // lbl_5
+    {144, {238, 338, 78, 16}, {283, 401, 92, 19}},   // lbl_6
+    {144, {9, 247, 240, 16}, {11, 293, 285, 19}},    // lbl_7
+    {144, {20, 36, 493, 189}, {24, 43, 585, 224}},   // img_1
+    {144, {240, 117, 85, 16}, {285, 139, 101, 19}},  // lbl_1
+    {144, {51, 183, 73, 16}, {61, 217, 86, 19}},     // lbl_2
+    {144, {184, 216, 215, 16}, {219, 257, 255, 19}}, // lbl_3
+    {144, {344, 164, 153, 37}, {409, 195, 181, 44}}, // btn_1
+    {144, {408, 213, 33, 24}, {485, 253, 39, 28}},   // edt_1
+    {144, {41, 203, 100, 24}, {49, 241, 118, 29}},   // edt_2
+    {144, {242, 137, 80, 24}, {287, 163, 95, 28}},   // edt_3
+    {144, {384, 312, 89, 25}, {456, 371, 106, 29}},  // btn_2
+    {144, {20, 12, 149, 61}, {24, 14, 177, 73}},     // img_2
+    {144, {10, 8, 495, 241}, {12, 10, 588, 286}},    // Bevel1
+    {144, {10, 278, 351, 60}, {12, 330, 417, 71}},   // img_3
+    {144, {10, 258, 352, 16}, {12, 306, 418, 19}},   // lbl_5
+    {144, {455, 213, 30, 16}, {540, 253, 36, 19}},   // lbl_7
+    {144, {184, 16, 280, 16}, {219, 19, 332, 19}},   // Label1
+    {192, {9, 265, 86, 29}, {14, 414, 134, 45}},     // btnStart
+    {192, {229, 265, 85, 29}, {358, 414, 133, 45}},  // btnEnde
+    {192, {9, 302, 303, 28}, {14, 472, 474, 44}},    // btnBeenden
+    {192, {9, 101, 303, 138}, {14, 158, 474, 215}},  // Memo1
+    {192, {9, 9, 184, 84}, {14, 14, 288, 131}},      // bild_1
+    {192, {201, 9, 90, 16}, {314, 14, 141, 25}},     // lbl_1
+    {192, {201, 27, 83, 16}, {314, 42, 130, 25}},    // lbl_2
+    {192, {201, 46, 116, 16}, {314, 72, 181, 25}},   // lbl_3
+    {192, {201, 64, 97, 16}, {314, 100, 152, 25}},   // lbl_4
+    {192, {201, 82, 91, 16}, {314, 128, 142, 25}},   // lbl_5
+    {192, {238, 338, 78, 16}, {372, 528, 122, 25}},  // lbl_6
+    {192, {9, 247, 240, 16}, {14, 386, 375, 25}},    // lbl_7
+    {192, {20, 36, 493, 189}, {31, 56, 771, 296}},   // img_1
+    {192, {240, 117, 85, 16}, {375, 183, 133, 25}},  // lbl_1
+    {192, {51, 183, 73, 16}, {80, 286, 114, 25}},    // lbl_2
+    {192, {184, 216, 215, 16}, {288, 338, 335, 25}}, // lbl_3
+    {192, {344, 164, 153, 37}, {538, 256, 239, 58}}, // btn_1
+    {192, {408, 213, 33, 24}, {638, 333, 51, 37}},   // edt_1
+    {192, {41, 203, 100, 24}, {64, 317, 156, 38}},   // edt_2
+    {192, {242, 137, 80, 24}, {378, 214, 125, 38}},  // edt_3
+    {192, {384, 312, 89, 25}, {600, 488, 139, 39}},  // btn_2
+    {192, {20, 12, 149, 61}, {31, 19, 233, 95}},     // img_2
+    {192, {10, 8, 495, 241}, {16, 13, 773, 376}},    // Bevel1
+    {192, {10, 278, 351, 60}, {16, 434, 548, 94}},   // img_3
+    {192, {10, 258, 352, 16}, {16, 403, 550, 25}},   // lbl_5
+    {192, {455, 213, 30, 16}, {711, 333, 47, 25}},   // lbl_7
+    {192, {184, 16, 280, 16}, {288, 25, 437, 25}},   // Label1
+};
+
+// What the windows make of a designed length at the ppi the test runs at; one not
+// measured ends the test program.
+template <class T, std::size_t n>
+T gemessenBei(const Gemessen<T> (&tabelle)[n], const T& entworfen) {
+    if (ppi() == 120) {
+        return entworfen;
+    }
+    for (const Gemessen<T>& g : tabelle) {
+        if (g.ppi == ppi() && g.entworfen == entworfen) {
+            return g.gemessen;
+        }
+    }
+    qFatal("%s not measured at %d ppi", QTest::toString(entworfen), ppi());
+}
+
 inline QRect nachPpi(const QRect& entworfen) {
-    const int links = nachPpi(entworfen.x());
-    const int oben = nachPpi(entworfen.y());
-    return {links, oben, nachPpi(entworfen.x() + entworfen.width()) - links,
-            nachPpi(entworfen.y() + entworfen.height()) - oben};
+    return gemessenBei(gemesseneRechtecke, entworfen);
 }
 
 inline QSize nachPpi(const QSize& entworfen) {
-    return {nachPpi(entworfen.width()), nachPpi(entworfen.height())};
+    return gemessenBei(gemesseneGroessen, entworfen);
 }
 
 // A window's layout as its .ui file designs it, unscaled: a bare widget set up
@@ -329,7 +469,8 @@ void pruefeLayoutzeile(const QWidget* fenster, const Fensterentwurf& entwurf,
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \
-        Anwendung anwendung(argv[0]);                                                              \
+        Bild::setQuelle(fensterbild);                                                              \
+        Anwendung anwendung(QB_NAME, argv[0]);                                                     \
         anwendung.setTitel(QStringLiteral(QB_TITEL));                                              \
         Testklasse test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

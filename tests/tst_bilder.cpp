@@ -11,6 +11,7 @@
 #include "Bildzeichnung/Formularentwurf.h"
 #include "Bildzeichnung/Projektion.h"
 #include "Bildzeichnung/Szenen.h"
+#include "Plattform/Bild.h"
 
 #include <QBuffer>
 #include <QDirIterator>

@@ -46,7 +46,7 @@ private slots:
 
     // A German user's separator, held by the application as the window reads it.
     void init() {
-        Anwendung::instanz().setDezimaltrenner(U',');
+        Testzugang::setDezimaltrenner(U',');
         fenster = std::make_unique<Tfrm>();
     }
 
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, breite);
         QFETCH(QString, ergebnis);
         QFETCH(QString, meldung);
-        Anwendung::instanz().setDezimaltrenner(trenner);
+        Testzugang::setDezimaltrenner(trenner);
         feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
         feld(fenster.get(), "edt_2")->setText(breite);
         Meldungsfaenger faenger;

@@ -401,7 +401,7 @@ private slots:
     }
 
     void gebietsschemaWechselLiestTrennerNeu() {
-        Anwendung::instanz().setDezimaltrenner(U'#');
+        Testzugang::setDezimaltrenner(U'#');
         QEvent wechsel(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &wechsel);
         QCOMPARE(Anwendung::instanz().dezimaltrenner(), dezimaltrennerAusLocale());

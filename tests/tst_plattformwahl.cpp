@@ -77,7 +77,7 @@ private slots:
         QFETCH(QStringList, warnungen);
         QFETCH(QString, qtMeldung);
         QFETCH(QString, grund);
-        QCOMPARE(ohneAnzeigeMeldung(warnungen, qtMeldung),
+        QCOMPARE(ohneAnzeigeMeldung(QStringLiteral("quelvo-brisalo"), warnungen, qtMeldung),
                  QStringLiteral("quelvo-brisalo: Es konnte keine Anzeige geöffnet werden.\n") +
                      grund + u'\n');
     }

@@ -151,20 +151,15 @@ void TestZahlformat::grenzen_data() {
     QTest::newRow("extended subnormal kept") << QByteArray("4e-4951") << "endlich";
     QTest::newRow("below extended subnormals") << QByteArray("1e-4952") << "+0";
     QTest::newRow("4933 digits fit") << "1" + nullen4932 << "endlich";
-    QTest::newRow("4934 digits overflow while read") << "1" + nullen4932 + "0"
-                                                     << "ungültig";
-    QTest::newRow("overflow while read despite exponent") << "1" + nullen4932 + "0e-100"
-                                                          << "ungültig";
-    QTest::newRow("overflow while read in the fraction") << "1," + nullen4932 + "0"
-                                                         << "ungültig";
-    QTest::newRow("long fraction scales to zero") << "0," + QByteArray(100000, '0') + "1"
-                                                  << "+0";
+    QTest::newRow("4934 digits overflow while read") << ("1" + nullen4932 + "0") << "ungültig";
+    QTest::newRow("overflow while read despite exponent")
+        << ("1" + nullen4932 + "0e-100") << "ungültig";
+    QTest::newRow("overflow while read in the fraction") << ("1," + nullen4932 + "0") << "ungültig";
+    QTest::newRow("long fraction scales to zero") << ("0," + QByteArray(100000, '0') + "1") << "+0";
     QTest::newRow("power -5119 is scaled")
-        << "1" + QByteArray(4000, '0') + "," + QByteArray(600, '0') + "e-4519"
-        << "endlich";
+        << ("1" + QByteArray(4000, '0') + "," + QByteArray(600, '0') + "e-4519") << "endlich";
     QTest::newRow("power -5120 is zero")
-        << "1" + QByteArray(4000, '0') + "," + QByteArray(600, '0') + "e-4520"
-        << "+0";
+        << ("1" + QByteArray(4000, '0') + "," + QByteArray(600, '0') + "e-4520") << "+0";
 }
 
 void TestZahlformat::grenzen() {

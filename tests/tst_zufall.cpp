@@ -319,7 +319,7 @@ void tst_zufall::zufallsfolge() {
     QFETCH(int, aktionen);
     QFETCH(char32_t, trenner);
     trenner_ = trenner;
-    Anwendung::instanz().setDezimaltrenner(trenner);
+    Testzugang::setDezimaltrenner(trenner);
     zufall_ = Zufall(saat);
     texte_.emplace(zufall_);
 
@@ -418,8 +418,8 @@ void tst_zufall::schritt(int nummer) {
         QPushButton* k = imRechner ? knopf(ziel, rechnerKnoepfe[zufall_.gewichtet({9, 1})])
                                    : knopf(ziel, startKnoepfe[zufall_.gewichtet({14, 4, 2})]);
         letzteAktion_ = QStringLiteral("Klick auf %1").arg(k->objectName());
-        drueckeKnopf(
-            k, [k] { QTest::mouseClick(k, Qt::LeftButton); }, true, berechnet);
+        const auto klick = [k] { QTest::mouseClick(k, Qt::LeftButton); };
+        drueckeKnopf(k, klick, true, berechnet);
         break;
     }
     case Aktion::taste: {

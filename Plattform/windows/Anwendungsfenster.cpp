@@ -2,12 +2,12 @@
 
 #include "Plattform/Anwendung.h"
 
-#include "Programmdaten.h"
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include <string>
 
 #include <windows.h>
 
@@ -181,10 +181,12 @@ struct Anwendungsfenster::Daten {
 };
 
 Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
-    // The task bar groups and pins the program by this id, the Start-menu shortcut's.
-    SetCurrentProcessExplicitAppUserModelID(QStringLiteral(QB_APP_ID).toStdWString().c_str());
+    // The task bar groups and pins the program by its app id, the Start-menu
+    // shortcut's: the desktop file name the program set before it started.
+    const std::wstring appId = QGuiApplication::desktopFileName().toStdWString();
+    SetCurrentProcessExplicitAppUserModelID(appId.c_str());
     if (nativ()) {
-        d_->laeuft = CreateMutexW(nullptr, FALSE, QStringLiteral(QB_APP_ID).toStdWString().c_str());
+        d_->laeuft = CreateMutexW(nullptr, FALSE, appId.c_str());
         d_->eintrag = std::make_unique<Eintrag>();
     }
     d_->aktivierung = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,

@@ -1,7 +1,6 @@
 #include "Plattform/System.h"
 
 #include "Plattform/Anwendung.h"
-#include "Plattform/Plattformwahl.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

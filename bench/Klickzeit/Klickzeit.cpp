@@ -4,8 +4,12 @@
 // The width alternates between two values so that every click changes the result.
 // The thread's CPU time is given too: on a busy machine the wall times include waits for
 // the processor, which are no cost of the click.
+#include "Bilder/Fensterbilder.h"
 #include "Formular/Formular.h"
 #include "Plattform/Anwendung.h"
+#include "Plattform/Bild.h"
+
+#include "Programmdaten.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +48,8 @@ void ausgeben(const char* was, std::vector<double> werte) {
 
 int main() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Anwendung anwendung("klickzeit");
+    Bild::setQuelle(fensterbild);
+    Anwendung anwendung(QB_NAME, "klickzeit");
     Tfrm fenster;
     fenster.anzeigen();
     if (!QTest::qWaitForWindowExposed(&fenster))

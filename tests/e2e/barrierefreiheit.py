@@ -19,9 +19,10 @@ import signal
 import subprocess
 import sys
 
-import szenarien as sz
+import programmdaten
 from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
+from szenario import Szenario
 from xsitzung import Fehlschlag, XSitzung
 
 # Where D-Bus looks for the session bus's service files, after those XDG_DATA_DIRS names.
@@ -231,8 +232,8 @@ def warte_gleich(x, was, erwartet, lesen):
 def pruefe(s, baum):
     start = s.starte_und_warte()
     with s.schritt("Zustimmungsfenster am Bus: Knöpfe, Text, Bild"):
-        baum.warte_auf_anwendung(sz.START_TITEL)
-        startknoten = baum.fenster(sz.START_TITEL)
+        baum.warte_auf_anwendung(s.entwurf.start_titel)
+        startknoten = baum.fenster(s.entwurf.start_titel)
         warte_gleich(s.x, "Knöpfe", START_KNOEPFE_VORHER, lambda: baum.knoepfe(startknoten))
         memo = [o for o in baum.alle(startknoten) if baum.rolle(o) == "text"]
         if len(memo) != 1 or not (baum.text(memo[0]) or "").strip():
@@ -246,8 +247,8 @@ def pruefe(s, baum):
     with s.schritt("Enter nimmt an; der Rechner erscheint am Bus"):
         s.x.fokussiere_wie_fensterverwaltung(start)
         s.x.tasten("Return")
-        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
-        rechnerknoten = baum.fenster(sz.RECHNER_TITEL)
+        rechner = s.warte_auf_fenster(s.entwurf.rechner_titel)
+        rechnerknoten = baum.fenster(s.entwurf.rechner_titel)
     with s.schritt("Wahlknöpfe jetzt gesperrt"):
         warte_gleich(s.x, "Knöpfe", START_KNOEPFE_NACHHER, lambda: baum.knoepfe(startknoten))
     with s.schritt("Rechner: Knöpfe, benannte Felder, Bilder"):
@@ -260,15 +261,15 @@ def pruefe(s, baum):
             pruefe_gleich(was, erwartet, gesehen, baum, rechnerknoten)
     with s.schritt("Berechnung 10 und 5 wird angesagt"):
         s.x.warte_auf_fokus(rechner)
-        s.setze_feld(rechner, sz.EDT_ABSTAND, "10")
-        s.setze_feld(rechner, sz.EDT_BREITE, "5")
-        s.x.klicke_mitte(rechner, sz.BTN_BERECHNEN)
+        s.setze_feld(rechner, s.entwurf.edt_abstand, "10")
+        s.setze_feld(rechner, s.entwurf.edt_breite, "5")
+        s.x.klicke_mitte(rechner, s.entwurf.btn_berechnen)
         warte_gleich(s.x, "Felder", RECHNER_FELDER_ERGEBNIS, lambda: baum.felder(rechnerknoten))
     with s.schritt("Fehlermeldung mit ihrem Text am Bus"):
-        s.setze_feld(rechner, sz.EDT_ABSTAND, "abc")
-        s.x.klicke_mitte(rechner, sz.BTN_BERECHNEN)
-        meldung = s.warte_auf_fenster(sz.MELDUNG_TITEL)
-        meldungsknoten = baum.fenster(sz.MELDUNG_TITEL)
+        s.setze_feld(rechner, s.entwurf.edt_abstand, "abc")
+        s.x.klicke_mitte(rechner, s.entwurf.btn_berechnen)
+        meldung = s.warte_auf_fenster(s.entwurf.meldung_titel)
+        meldungsknoten = baum.fenster(s.entwurf.meldung_titel)
 
         def texte():
             return [o.name or baum.text(o) or "" for o in baum.alle(meldungsknoten)
@@ -276,11 +277,11 @@ def pruefe(s, baum):
         s.x.warte("Meldungstext", lambda: (any(FEHLERTEXT in t for t in texte()), texte()))
         pruefe_gleich("Knöpfe der Meldung", {"OK": True}, baum.knoepfe(meldungsknoten))
     with s.schritt("OK schließt die Meldung"):
-        s.x.klicke(meldung, *sz.MELDUNG_FREIE_STELLE)
+        s.x.klicke(meldung, *s.entwurf.meldung_freie_stelle)
         s.x.warte_auf_fokus(meldung)
         s.x.tasten("Return")
         s.x.warte("Meldung geschlossen",
-                  lambda: (not s.mit_titel(sz.MELDUNG_TITEL), s.bildschirm()))
+                  lambda: (not s.mit_titel(s.entwurf.meldung_titel), s.bildschirm()))
     s.beenden_ueber_knopf(start)
 
 
@@ -289,14 +290,14 @@ def main():
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True)
     args = p.parse_args()
-    sz.lade_programmdaten(args.programm)
+    entwurf = programmdaten.entwurf(args.programm)
     ausgabe = os.path.join(args.ausgabe, "barrierefreiheit")
     os.makedirs(ausgabe, exist_ok=True)
 
     x = XSitzung(ausgabe)
     busse = Barrierefreiheitsbus(x)
     lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
-    s = sz.Szenario("barrierefreiheit", x, lauf, ausgabe)
+    s = Szenario("barrierefreiheit", x, lauf, ausgabe, entwurf)
     with Durchlauf(s.name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
         d.aufraeumen(x.beende)
         d.aufraeumen(busse.beende)

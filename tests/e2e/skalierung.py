@@ -14,10 +14,10 @@ import os
 import subprocess
 import sys
 
-import szenarien as sz
+import programmdaten
 from durchlauf import Durchlauf, berichte_ausgabe
 from programmlauf import Programmlauf
-from szenarien import ZEILENHOEHE, Szenario
+from szenario import Szenario
 from xsitzung import Fehlschlag, XSitzung
 
 # name: (ppi of the X server and its Xft.dpi, Xft.dpi set afterwards or None,
@@ -45,8 +45,8 @@ def fenster_und_fotos(s, ausgabe, stamm, zusatzumgebung):
     s.x.werkzeug("xdotool", "mousemove", "0", "0")
     start, rechner = s.annehmen_mit_enter(zusatzumgebung)
     with s.schritt("beide Fenster an ihrem Platz, in der Größe der Auflösung"):
-        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
-        s.pruefe_platz(rechner, sz.RECHNER_POSITION, sz.RECHNER_GROESSE)
+        s.pruefe_platz(s.aktuell(start), s.entwurf.start_position, s.entwurf.start_groesse)
+        s.pruefe_platz(rechner, s.entwurf.rechner_position, s.entwurf.rechner_groesse)
         fotos = (os.path.join(ausgabe, f"{stamm}-start.png"),
                  os.path.join(ausgabe, f"{stamm}-rechner.png"))
         s.x.bildschirmfoto(fotos[0], start)
@@ -62,13 +62,13 @@ def gleiche_pixel(a, b):
     return ergebnis.stderr.strip()
 
 
-def pruefe_zeile(name, programm, ausgabe, sitzungs_ppi, xft_danach, variablen, ziel_ppi):
+def pruefe_zeile(name, programm, entwurf, ausgabe, sitzungs_ppi, xft_danach, variablen, ziel_ppi):
     verzeichnis = os.path.join(ausgabe, name.split(":")[0].replace(" ", "_"))
     os.makedirs(verzeichnis, exist_ok=True)
     sitzung = XSitzung(verzeichnis, ppi=sitzungs_ppi, fensterverwaltung=True)
     lauf = Programmlauf(sitzung, programm, verzeichnis, "lauf")
-    s = Szenario(name, sitzung, lauf, verzeichnis)
-    s.zeilenhoehe = ZEILENHOEHE[ziel_ppi]
+    s = Szenario(name, sitzung, lauf, verzeichnis, entwurf)
+    s.ppi = ziel_ppi
     with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
         d.aufraeumen(sitzung.beende)
         d.aufraeumen(lauf.abbrechen)
@@ -94,8 +94,8 @@ def main():
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
     args = p.parse_args()
-    sz.lade_programmdaten(args.programm)
-    ergebnisse = [pruefe_zeile(name, os.path.abspath(args.programm), args.ausgabe, *zeile)
+    entwurf = programmdaten.entwurf(args.programm)
+    ergebnisse = [pruefe_zeile(name, os.path.abspath(args.programm), entwurf, args.ausgabe, *zeile)
                   for name, zeile in ZEILEN.items()]
     return 0 if all(ergebnisse) else 1
 

@@ -8,9 +8,9 @@ asks for itself is visible as the X input focus. The three things a window manag
 would do that the program relies on, focusing a newly mapped window, raising a window
 the user clicks and sending the close request of a window's close box, are done
 explicitly by the scenario (fokussiere_wie_fensterverwaltung, hebe_wie_fensterverwaltung,
-schliessfeld) where a person's desktop would do them. With openbox the same steps run
-under a real window manager, which frames the windows (_NET_FRAME_EXTENTS) and keeps
-the hidden ones as withdrawn clients.
+schliessfeld) where a person's desktop would do them. With openbox (or xfwm4) the same
+steps run under a real window manager, which frames the windows (_NET_FRAME_EXTENTS)
+and keeps the hidden ones as withdrawn clients.
 
 A D-Bus session bus runs beside it, as on any desktop.
 
@@ -122,11 +122,13 @@ class XSitzung:
     """Xvfb with a free display number, and the X tools bound to it."""
 
     def __init__(self, arbeitsverzeichnis, zeitfaktor=1.0, ppi=PPI, fensterverwaltung=False):
+        """fensterverwaltung: False for none, True or "openbox" for openbox, "xfwm4"."""
         self.zeitfaktor = zeitfaktor
         self.arbeitsverzeichnis = arbeitsverzeichnis
         self.ppi = ppi
-        self.fensterverwaltung = fensterverwaltung
-        self._openbox = None
+        self.fensterverwaltung = ("openbox" if fensterverwaltung is True
+                                  else fensterverwaltung)
+        self._verwalter = None
         self._wm_fenster = None
         self._xvfb = None
         self._laufzeitverzeichnis = tempfile.mkdtemp(prefix="qb-e2e-")
@@ -172,25 +174,33 @@ class XSitzung:
         # -noreset keeps this for the whole run, as a desktop's settings daemon would.
         self.werkzeug("xrdb", "-nocpp", "-merge", eingabe=f"Xft.dpi:\t{self.ppi}\n".encode())
         if self.fensterverwaltung:
-            self._starte_openbox()
+            self._starte_fensterverwaltung()
 
-    def _starte_openbox(self):
-        protokoll = open(os.path.join(self.arbeitsverzeichnis, "openbox.log"), "w")
-        self._openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.umgebung,
-                                         stdin=subprocess.DEVNULL, stdout=protokoll,
-                                         stderr=subprocess.STDOUT)
+    # Each window manager's command, and the root window property it sets last as it
+    # starts up: a window mapped before then may stay unmapped. openbox names its theme;
+    # xfwm4 announces what it supports once its screen is managed.
+    FENSTERVERWALTUNGEN = {
+        "openbox": (["openbox", "--sm-disable"], "_OB_THEME"),
+        "xfwm4": (["xfwm4", "--compositor=off"], "_NET_SUPPORTED"),
+    }
+
+    def _starte_fensterverwaltung(self):
+        name = self.fensterverwaltung
+        befehl, bereitschaft = self.FENSTERVERWALTUNGEN[name]
+        protokoll = open(os.path.join(self.arbeitsverzeichnis, f"{name}.log"), "w")
+        self._verwalter = subprocess.Popen(befehl, env=self.umgebung,
+                                           stdin=subprocess.DEVNULL, stdout=protokoll,
+                                           stderr=subprocess.STDOUT)
 
         def bereit():
-            if self._openbox.poll() is not None:
-                raise Fehlschlag("openbox endete beim Start (siehe openbox.log)")
-            wurzel = self.werkzeug("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_OB_THEME")
+            if self._verwalter.poll() is not None:
+                raise Fehlschlag(f"{name} endete beim Start (siehe {name}.log)")
+            wurzel = self.werkzeug("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", bereitschaft)
             m = re.search(r"window id # (0x[0-9a-f]+)", wurzel)
-            # The theme is named once openbox has started up; a window mapped before
-            # then may stay unmapped.
-            if not m or "_OB_THEME(" not in wurzel:
+            if not m or f"{bereitschaft}(" not in wurzel:
                 return None, wurzel.strip()
             return int(m.group(1), 16), ""
-        self._wm_fenster = self.warte("openbox läuft", bereit, frist=30)
+        self._wm_fenster = self.warte(f"{name} läuft", bereit, frist=30)
 
     def _starte_sitzungsbus(self):
         """A desktop session has a D-Bus session bus; without one, the D-Bus
@@ -211,7 +221,7 @@ class XSitzung:
             if p.poll() is None:
                 p.kill()
                 p.wait()
-        for dienst in (self._openbox, self._bus, self._xvfb):
+        for dienst in (self._verwalter, self._bus, self._xvfb):
             beende_dienst(dienst)
         shutil.rmtree(self._laufzeitverzeichnis, ignore_errors=True)
 

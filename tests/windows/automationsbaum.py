@@ -21,7 +21,6 @@ from dataclasses import dataclass
 # First: weinszenarien makes the Linux harness (tests/e2e) importable.
 import weinszenarien
 
-import szenarien as sz
 from xsitzung import Fehlschlag
 
 
@@ -148,12 +147,12 @@ def szenario_automationsbaum(s):
     uebersprungen = {}
     start = s.starte_und_warte()
     with s.schritt("Zustimmungsfenster: Bilder, Texte, Knöpfe und die Vereinbarung"):
-        pruefe_baum(s, sz.START_TITEL, ZUSTIMMUNGSFENSTER, uebersprungen)
+        pruefe_baum(s, s.entwurf.start_titel, ZUSTIMMUNGSFENSTER, uebersprungen)
     with s.schritt('"Akzeptieren" geklickt: der Rechner erscheint'):
-        s.x.klicke_mitte(start, s.g(sz.BTN_START))
-        s.warte_auf_fenster(sz.RECHNER_TITEL)
+        s.x.klicke_mitte(start, s.g(s.entwurf.btn_start))
+        s.warte_auf_fenster(s.entwurf.rechner_titel)
     with s.schritt("Rechner: Bilder, Texte, Knöpfe und Felder"):
-        pruefe_baum(s, sz.RECHNER_TITEL, RECHNER, uebersprungen)
+        pruefe_baum(s, s.entwurf.rechner_titel, RECHNER, uebersprungen)
     for grund in uebersprungen.values():
         print(f"[{s.name}] übersprungen: {grund}", flush=True)
     s.beenden_ueber_knopf(start)

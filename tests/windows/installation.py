@@ -21,9 +21,10 @@ import sys
 from weinlauf import WeinSzenario, WeinXSitzung
 from weinpraefix import Weinpraefix
 
-import szenarien as sz
+import programmdaten
 from durchlauf import Durchlauf
 from programmlauf import Programmlauf
+from szenario import berichte_fehlschlag
 from xsitzung import Fehlschlag
 
 UNINSTALL = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -118,8 +119,8 @@ class Installation:
         self.solange_es_laeuft()
         with s.schritt('"Programm beenden": das Programm endet'):
             s.x.fokussiere_wie_fensterverwaltung(start)
-            s.x.klicke_mitte(start, s.g(sz.BTN_BEENDEN))
-            s.x.warte("Programm beendet", lambda: (not s.windows(sz.START_TITEL, False),
+            s.x.klicke_mitte(start, s.g(s.entwurf.btn_beenden))
+            s.x.warte("Programm beendet", lambda: (not s.windows(s.entwurf.start_titel, False),
                                                    s.bildschirm()))
         with s.schritt("stille Deinstallation (/S)"):
             # The uninstaller runs from a copy of itself in the user's temporary folder
@@ -174,9 +175,9 @@ class Installation:
         with s.schritt("über den Startmenüeintrag gestartet: Zustimmungsfenster an seinem Platz"):
             s.lauf.starte("start", "/unix", self.pfad(VERKNUEPFUNG),
                           zusatzumgebung=self.praefix.umgebung)
-            start = s.x.warte(f'ein sichtbares Fenster "{sz.START_TITEL}"', lambda: (
-                (s.mit_titel(sz.START_TITEL) or [None])[0], s.bildschirm()), frist=60)
-            s.pruefe_platz(start, sz.START_POSITION, sz.START_GROESSE)
+            start = s.x.warte(f'ein sichtbares Fenster "{s.entwurf.start_titel}"', lambda: (
+                (s.mit_titel(s.entwurf.start_titel) or [None])[0], s.bildschirm()), frist=60)
+            s.pruefe_platz(start, s.entwurf.start_position, s.entwurf.start_groesse)
             s.foto("installiert.png")
         return start
 
@@ -207,7 +208,7 @@ class Installation:
                     raise Fehlschlag(f"Code {code}, erwartet {LAEUFT}: {fehler.strip()}")
                 if self.stand() != vorher:
                     raise Fehlschlag(f"geändert: vorher {vorher}, nachher {self.stand()}")
-                s.windowsfenster(sz.START_TITEL)  # still running (start returned at once)
+                s.windowsfenster(s.entwurf.start_titel)  # still running (start returned at once)
         with s.schritt("Deinstallation mit Oberfläche: die Frage, abgebrochen, nichts geändert"):
             befehl = ["wine", deinstallieren, f"_?={ordner_windows}"]
             frage = subprocess.Popen(befehl, env=self.praefix.env(), stdin=subprocess.DEVNULL,
@@ -226,7 +227,7 @@ class Installation:
                     frage.kill()
             if code != LAEUFT or self.stand() != vorher:
                 raise Fehlschlag(f"Code {code}; vorher {vorher}, nachher {self.stand()}")
-            s.windowsfenster(sz.START_TITEL)
+            s.windowsfenster(s.entwurf.start_titel)
 
 
 def main():
@@ -240,7 +241,7 @@ def main():
     p.add_argument("--produkt", required=True, help="the product name, the application's title")
     args = p.parse_args()
     benenne(args.produkt)
-    sz.lade_programmdaten(args.setup)
+    entwurf = programmdaten.entwurf(args.setup)
     args.setup = os.path.abspath(args.setup)
     os.makedirs(args.ausgabe, exist_ok=True)
 
@@ -248,7 +249,7 @@ def main():
     lauf = Programmlauf(sitzung, "wine", args.ausgabe, "installation")
     s = None
     with Durchlauf("installation", lambda: s.schritt.schritt if s else "Start",
-                   lambda: s and sz.berichte_fehlschlag(s)) as d:
+                   lambda: s and berichte_fehlschlag(s)) as d:
         d.aufraeumen(sitzung.beende)
         sitzung.starte()
         praefix = Weinpraefix(args.vorlage, os.path.join(args.ausgabe, "praefix"),
@@ -256,7 +257,7 @@ def main():
         d.aufraeumen(praefix.beende)
         d.aufraeumen(lauf.abbrechen)
         sitzung.praefix = praefix
-        s = WeinSzenario("installation", sitzung, lauf, args.ausgabe, praefix)
+        s = WeinSzenario("installation", sitzung, lauf, args.ausgabe, entwurf, praefix)
         with s.schritt(f"eigenes Wine-Präfix mit LogPixels {PPI}"):
             praefix.lege_an(PPI)
         Installation(s, args).laufen()

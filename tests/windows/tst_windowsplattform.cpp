@@ -4,6 +4,8 @@
 // the text with GDI or DirectWrite; Wine's GDI draws it unsmoothed.
 #include "Plattform/Anwendung.h"
 
+#include "Programmdaten.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     // As the program starts from a desktop: no platform named.
     qunsetenv("QT_QPA_PLATFORM");
     qInstallMessageHandler(warnungMerken);
-    Anwendung anwendung(argv[0]);
+    Anwendung anwendung(QB_NAME, argv[0]);
     qInstallMessageHandler(nullptr);
     TestWindowsplattform test;
     return QTest::qExec(&test, argc, argv);

@@ -7,9 +7,8 @@ import os
 # First: weinpraefix makes the Linux harness (tests/e2e) importable.
 from weinpraefix import windows_pfad
 
-import szenarien as sz
 from programmlauf import Programmlauf
-from szenarien import Szenario
+from szenario import Szenario
 from xsitzung import Fehlschlag, XSitzung
 
 
@@ -51,8 +50,8 @@ class Weinlauf(Programmlauf):
 class WeinSzenario(Szenario):
     """A scenario of szenarien.py whose checks of place, size and state ask Windows."""
 
-    def __init__(self, name, sitzung, lauf, ausgabe, praefix):
-        super().__init__(name, sitzung, lauf, ausgabe)
+    def __init__(self, name, sitzung, lauf, ausgabe, entwurf, praefix):
+        super().__init__(name, sitzung, lauf, ausgabe, entwurf)
         self.praefix = praefix
 
     def windows(self, titel, nur_sichtbare=True):
@@ -63,7 +62,7 @@ class WeinSzenario(Szenario):
 
     def anwendungsfenster(self):
         """The application's own window: the one that holds the task-bar entry."""
-        gefunden = [f for f in self.praefix.fenster(sz.MELDUNG_TITEL) if f.anwendung]
+        gefunden = [f for f in self.praefix.fenster(self.entwurf.meldung_titel) if f.anwendung]
         if len(gefunden) != 1:
             raise Fehlschlag(f"erwartet ein Anwendungsfenster, Windows meldet {gefunden}")
         return gefunden[0]
@@ -94,7 +93,7 @@ class WeinSzenario(Szenario):
         which alone has the task-bar entry, under the program's title."""
         w = self.windowsfenster(fenster.titel)
         pruefe_dialograhmen(w)
-        if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
+        if w.taskleiste or w.besitzer != self.entwurf.meldung_titel:
             raise Fehlschlag(f"eigener Eintrag in der Taskleiste oder nicht im Besitz der "
                              f"Anwendung: {w}")
         self.pruefe_taskleiste()
@@ -103,8 +102,8 @@ class WeinSzenario(Szenario):
         """One entry in the task bar, the application's, titled with the program's title."""
         eintraege = self.praefix.taskleiste()
         if len(eintraege) != 1 or not eintraege[0].anwendung or \
-                eintraege[0].titel != sz.MELDUNG_TITEL:
-            raise Fehlschlag(f'erwartet genau einen Eintrag "{sz.MELDUNG_TITEL}" in der '
+                eintraege[0].titel != self.entwurf.meldung_titel:
+            raise Fehlschlag(f'erwartet genau einen Eintrag "{self.entwurf.meldung_titel}" in der '
                              f"Taskleiste, Windows meldet {eintraege}")
 
     def pruefe_modal_fuer(self, meldung, fenster):

@@ -19,8 +19,10 @@ import sys
 from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung, pruefe_dialograhmen
 from weinpraefix import Weinpraefix
 
+import programmdaten
 import szenarien as sz
 from durchlauf import Durchlauf, Uebersprungen
+from szenario import berichte_fehlschlag
 from xsitzung import Fehlschlag, melde
 
 # Entries the computation refuses: distance, width, and the text of the box.
@@ -54,15 +56,15 @@ UEBERSPRUNGEN = 77
 # --- steps ---
 
 def berechne(s, rechner, abstand, breite):
-    s.setze_feld(rechner, s.g(sz.EDT_ABSTAND), abstand)
-    s.setze_feld(rechner, s.g(sz.EDT_BREITE), breite)
-    s.x.klicke_mitte(rechner, s.g(sz.BTN_BERECHNEN))
+    s.setze_feld(rechner, s.g(s.entwurf.edt_abstand), abstand)
+    s.setze_feld(rechner, s.g(s.entwurf.edt_breite), breite)
+    s.x.klicke_mitte(rechner, s.g(s.entwurf.btn_berechnen))
 
 
 def pruefe_winkel(s, rechner, winkel):
     # Were a box open, the click into the field would not reach it and the copy
     # would give the box's text instead.
-    gesehen = s.lies_feld(rechner, s.g(sz.EDT_WINKEL), "edt_1")
+    gesehen = s.lies_feld(rechner, s.g(s.entwurf.edt_winkel), "edt_1")
     if gesehen != winkel:
         raise Fehlschlag(f"Winkel: erwartet {winkel!r}, gesehen {gesehen!r}; "
                          f"Bildschirm: {s.bildschirm()}")
@@ -71,18 +73,19 @@ def pruefe_winkel(s, rechner, winkel):
 def pruefe_meldung(s, rechner, text, foto=None):
     """The box is there and active, owned by the calculator, says text under its
     title (Ctrl+C copies a box whole); Enter closes it and the calculator is active."""
-    meldung = s.warte_auf_fenster(sz.MELDUNG_TITEL)
+    meldung = s.warte_auf_fenster(s.entwurf.meldung_titel)
     s.x.warte_auf_fokus(meldung)
     s.pruefe_modal_fuer(meldung, rechner)
     kopie = s.x.kopiere(lambda: s.x.tasten("ctrl+c"), "Text der Meldung in der Zwischenablage")
     zeilen = [z.strip() for z in kopie.replace("\r", "").split("\n")]
-    if sz.MELDUNG_TITEL not in zeilen or text not in zeilen:
-        raise Fehlschlag(f"Meldung {text!r} unter dem Titel {sz.MELDUNG_TITEL!r} erwartet, "
-                         f"kopiert: {kopie!r}")
+    if s.entwurf.meldung_titel not in zeilen or text not in zeilen:
+        raise Fehlschlag(f"Meldung {text!r} unter dem Titel {s.entwurf.meldung_titel!r} "
+                         f"erwartet, kopiert: {kopie!r}")
     if foto:
         s.foto(foto)
     s.x.tasten("Return")
-    s.x.warte("Meldung geschlossen", lambda: (not s.mit_titel(sz.MELDUNG_TITEL), s.bildschirm()))
+    s.x.warte("Meldung geschlossen",
+              lambda: (not s.mit_titel(s.entwurf.meldung_titel), s.bildschirm()))
     s.x.warte_auf_fokus(rechner)
 
 
@@ -114,8 +117,8 @@ def szenario_fehler(s):
             berechne(s, rechner, abstand, breite)
             pruefe_meldung(s, rechner, text, foto=f"meldung-{abstand}.png")
     with s.schritt("Felder unverändert, eine weitere Berechnung gelingt"):
-        gesehen = (s.lies_feld(rechner, s.g(sz.EDT_ABSTAND), "edt_3"),
-                   s.lies_feld(rechner, s.g(sz.EDT_WINKEL), "edt_1"))
+        gesehen = (s.lies_feld(rechner, s.g(s.entwurf.edt_abstand), "edt_3"),
+                   s.lies_feld(rechner, s.g(s.entwurf.edt_winkel), "edt_1"))
         if gesehen != ("0", "0"):
             raise Fehlschlag(f"Abstand, Winkel: gesehen {gesehen!r}")
         berechne(s, rechner, "10", "5")
@@ -172,34 +175,35 @@ def szenario_startzustand_3(s):
     with s.schritt("Programm starten, Zustimmungsfenster maximiert, vorn"):
         s.lauf.starte()
         schreibtisch = schreibtischfenster(s)
-        w = pruefe_windowsfenster(s, sz.START_TITEL, gezoomt=True, ikonisch=False, vorn=True,
-                                  sichtbar=True)
-        entwurf = s.groesse(sz.START_GROESSE)
+        w = pruefe_windowsfenster(s, s.entwurf.start_titel, gezoomt=True, ikonisch=False,
+                                  vorn=True, sichtbar=True)
+        entwurf = s.groesse(s.entwurf.start_groesse)
         if not all(a > b for a, b in zip(w.groesse, entwurf)):
             raise Fehlschlag(f"Innenfläche {w.groesse} nicht größer als entworfen {entwurf}")
         s.foto("maximiert.png", schreibtisch)
     with s.schritt("neben dem Formular die Fensterfarbe, kein Schwarz"):
         x0, y0, breite, hoehe = w.innen
         stellen = [(x0 + a, y0 + b) for a, b in (
-            sz.START_FREIE_STELLE, (breite - 3, hoehe - 3), (breite - 3, 3), (3, hoehe - 3),
+            s.entwurf.start_freie_stelle, (breite - 3, hoehe - 3), (breite - 3, 3), (3, hoehe - 3),
             (entwurf[0] + 3, entwurf[1] + 3))]
         farben = pixelfarben(s, schreibtisch, stellen)
         if len(set(farben)) != 1:
             raise Fehlschlag(f"an {stellen}: {farben}; überall Fensterfarbe erwartet")
     with s.schritt('"Akzeptieren" an seinem Platz oben links öffnet den Rechner'):
-        knopf = s.g(sz.BTN_START)
+        knopf = s.g(s.entwurf.btn_start)
         s.x.klicke(schreibtisch, w.innen[0] + knopf[0] + knopf[2] // 2,
                    w.innen[1] + knopf[1] + knopf[3] // 2)
-        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True)
-        fensterbefehl(s, "schliessen", sz.RECHNER_TITEL)
-        s.x.warte("Rechner verborgen", lambda: (not s.windows(sz.RECHNER_TITEL),
-                                                  s.windows(sz.RECHNER_TITEL)))
+        pruefe_windowsfenster(s, s.entwurf.rechner_titel, sichtbar=True)
+        fensterbefehl(s, "schliessen", s.entwurf.rechner_titel)
+        s.x.warte("Rechner verborgen", lambda: (not s.windows(s.entwurf.rechner_titel),
+                                                  s.windows(s.entwurf.rechner_titel)))
     with s.schritt("wiederhergestellt: an seinem Platz, in seiner Größe"):
-        fensterbefehl(s, "wiederherstellen", sz.START_TITEL)
-        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        fensterbefehl(s, "wiederherstellen", s.entwurf.start_titel)
+        pruefe_entwurfsplatz(s, s.entwurf.start_titel, s.entwurf.start_position,
+                             s.entwurf.start_groesse)
         s.foto("wiederhergestellt.png", schreibtisch)
     with s.schritt("Schließen beendet das Programm"):
-        fensterbefehl(s, "schliessen", sz.START_TITEL)
+        fensterbefehl(s, "schliessen", s.entwurf.start_titel)
         s.lauf.erwarte_ende(frist=60)
 
 
@@ -210,25 +214,26 @@ def szenario_startzustand_7(s):
     with s.schritt("Programm starten, minimiert"):
         s.lauf.starte()
         s.x.warte("Anwendungsfenster minimiert", lambda: (
-            any(f.anwendung and f.ikonisch for f in s.praefix.fenster(sz.MELDUNG_TITEL)),
+            any(f.anwendung and f.ikonisch for f in s.praefix.fenster(s.entwurf.meldung_titel)),
             s.praefix.taskleiste()), frist=60)
-        w = pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=False)
+        w = pruefe_windowsfenster(s, s.entwurf.start_titel, sichtbar=False)
     with s.schritt("nur der Eintrag in der Taskleiste, nicht aktiviert, Platz behalten"):
         s.pruefe_taskleiste()
         eintrag = s.anwendungsfenster()
-        if eintrag.vorn or w.vorn or w.ikonisch or w.besitzer != sz.MELDUNG_TITEL:
+        if eintrag.vorn or w.vorn or w.ikonisch or w.besitzer != s.entwurf.meldung_titel:
             raise Fehlschlag(f"Windows meldet {eintrag} und {w}")
-        if w.normal[:2] != sz.START_POSITION:
+        if w.normal[:2] != s.entwurf.start_position:
             raise Fehlschlag(f"Platz vergessen: {w}")
         if s.x.sichtbare():
             raise Fehlschlag(f"sichtbar auf dem Bildschirm: {s.bildschirm()}")
         s.pruefe_kein_rechner()
     with s.schritt("über die Taskleiste wiederhergestellt: an seinem Platz, in seiner Größe"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
-        start = s.warte_auf_fenster(sz.START_TITEL)
-        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
-        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
-        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
+        start = s.warte_auf_fenster(s.entwurf.start_titel)
+        pruefe_entwurfsplatz(s, s.entwurf.start_titel, s.entwurf.start_position,
+                             s.entwurf.start_groesse)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
+        s.pruefe_platz(s.aktuell(start), s.entwurf.start_position, s.entwurf.start_groesse)
     s.beenden_ueber_knopf(s.aktuell(start))
 
 
@@ -240,11 +245,12 @@ def szenario_startzustand_normal(s):
     with s.schritt(f"Programm mit Anzeigebefehl {anzeige} ({ANDERE_ANZEIGEN[anzeige]}) "
                    f"starten, Zustimmungsfenster erscheint"):
         s.lauf.starte()
-        start = s.warte_auf_fenster(sz.START_TITEL, frist=60)
+        start = s.warte_auf_fenster(s.entwurf.start_titel, frist=60)
     with s.schritt("an seinem Platz, in seiner Größe, aktiv"):
-        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
-        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
-        s.pruefe_platz(s.aktuell(start), sz.START_POSITION, sz.START_GROESSE)
+        pruefe_entwurfsplatz(s, s.entwurf.start_titel, s.entwurf.start_position,
+                             s.entwurf.start_groesse)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
+        s.pruefe_platz(s.aktuell(start), s.entwurf.start_position, s.entwurf.start_groesse)
         s.x.warte_auf_fokus(start)
         s.pruefe_taskleiste()
         if s.anwendungsfenster().ikonisch:
@@ -256,8 +262,8 @@ def szenario_startzustand_normal(s):
 def pruefe_rechner_verborgen(s):
     """Not visible for Windows (closed, Qt gives up its native window; none may come
     back), and not mapped on the X screen."""
-    if s.windows(sz.RECHNER_TITEL):
-        raise Fehlschlag(f"Rechner für Windows sichtbar: {s.windows(sz.RECHNER_TITEL)}")
+    if s.windows(s.entwurf.rechner_titel):
+        raise Fehlschlag(f"Rechner für Windows sichtbar: {s.windows(s.entwurf.rechner_titel)}")
     s.pruefe_kein_rechner(nur_sichtbare=True)
 
 
@@ -266,20 +272,21 @@ def szenario_verborgen_taskleiste(s):
     minimised and restored: restoring shows again only what minimising hid."""
     start, rechner = s.annehmen_mit_enter()
     with s.schritt('"Beenden" im Rechner verbirgt ihn'):
-        s.x.klicke_mitte(rechner, s.g(sz.BTN_SCHLIESSEN))
+        s.x.klicke_mitte(rechner, s.g(s.entwurf.btn_schliessen))
         s.x.warte("Rechner verborgen",
-                  lambda: (not s.mit_titel(sz.RECHNER_TITEL), s.bildschirm()))
-        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+                  lambda: (not s.mit_titel(s.entwurf.rechner_titel), s.bildschirm()))
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
         pruefe_rechner_verborgen(s)
     with s.schritt("Eintrag minimiert: nichts mehr zu sehen"):
         minimiere_eintrag(s)
     with s.schritt("Eintrag wiederhergestellt: das Zustimmungsfenster wieder da"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
-        start = s.warte_auf_fenster(sz.START_TITEL)
+        start = s.warte_auf_fenster(s.entwurf.start_titel)
     with s.schritt("das Zustimmungsfenster vorn, der Rechner bleibt verborgen"):
-        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
         s.x.warte_auf_fokus(start)
-        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
+        pruefe_entwurfsplatz(s, s.entwurf.start_titel, s.entwurf.start_position,
+                             s.entwurf.start_groesse)
         s.foto("wiederhergestellt.png")
         pruefe_rechner_verborgen(s)
     s.beenden_ueber_knopf(start)
@@ -288,10 +295,10 @@ def szenario_verborgen_taskleiste(s):
 def pruefe_meldung_vorn(s):
     """The box in front, above every window of the program, owned by the calculator;
     the agreement window and the calculator take no input while it is open."""
-    meldung = pruefe_windowsfenster(s, sz.MELDUNG_TITEL, vorn=True, sichtbar=True,
+    meldung = pruefe_windowsfenster(s, s.entwurf.meldung_titel, vorn=True, sichtbar=True,
                                     bedienbar=True)
-    andere = [s.windowsfenster(sz.START_TITEL), s.windowsfenster(sz.RECHNER_TITEL)]
-    if meldung.besitzer != sz.RECHNER_TITEL:
+    andere = [s.windowsfenster(s.entwurf.start_titel), s.windowsfenster(s.entwurf.rechner_titel)]
+    if meldung.besitzer != s.entwurf.rechner_titel:
         raise Fehlschlag(f'Meldung gehört zu "{meldung.besitzer}": {meldung}')
     if any(w.bedienbar for w in andere):
         raise Fehlschlag(f"bei offener Meldung bedienbar: {[w for w in andere if w.bedienbar]}")
@@ -316,28 +323,28 @@ def szenario_meldung_taskleiste(s):
     with s.schritt("Programm starten, Enter: der Rechner vorn"):
         s.lauf.starte()
         schreibtisch = schreibtischfenster(s)
-        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True, vorn=True)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, sichtbar=True, vorn=True)
         s.x.tasten("Return")
-        rechner = pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True, vorn=True)
+        rechner = pruefe_windowsfenster(s, s.entwurf.rechner_titel, sichtbar=True, vorn=True)
     with s.schritt(f"Abstand {abstand!r}: Meldung offen, beide Fenster gesperrt"):
-        klicke_windows(s, schreibtisch, rechner, s.g(sz.EDT_ABSTAND))
+        klicke_windows(s, schreibtisch, rechner, s.g(s.entwurf.edt_abstand))
         s.x.tasten("ctrl+a", "BackSpace")
         s.x.tippe(abstand)
-        klicke_windows(s, schreibtisch, rechner, s.g(sz.BTN_BERECHNEN))
-        pruefe_windowsfenster(s, sz.MELDUNG_TITEL, sichtbar=True, vorn=True)
+        klicke_windows(s, schreibtisch, rechner, s.g(s.entwurf.btn_berechnen))
+        pruefe_windowsfenster(s, s.entwurf.meldung_titel, sichtbar=True, vorn=True)
         pruefe_meldung_vorn(s)
     with s.schritt("Eintrag minimiert: die Meldung geht mit den Formularen"):
         fensterbefehl(s, "minimieren", EINTRAG)
+        alle_titel = (s.entwurf.start_titel, s.entwurf.rechner_titel, s.entwurf.meldung_titel)
         s.x.warte("kein Fenster des Programms sichtbar", lambda: (
-            not any(s.windows(t) for t in (sz.START_TITEL, sz.RECHNER_TITEL, sz.MELDUNG_TITEL)),
-            [s.windows(t) for t in (sz.START_TITEL, sz.RECHNER_TITEL, sz.MELDUNG_TITEL)]))
+            not any(s.windows(t) for t in alle_titel), [s.windows(t) for t in alle_titel]))
         s.lauf.pruefe_laeuft("nach dem Minimieren")
     with s.schritt("Eintrag wiederhergestellt: die Meldung vorn über ihrem Rechner, "
                    "beide Fenster gesperrt"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
-        meldung = pruefe_windowsfenster(s, sz.MELDUNG_TITEL, sichtbar=True, vorn=True)
-        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True)
-        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True)
+        meldung = pruefe_windowsfenster(s, s.entwurf.meldung_titel, sichtbar=True, vorn=True)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, sichtbar=True)
+        pruefe_windowsfenster(s, s.entwurf.rechner_titel, sichtbar=True)
         pruefe_meldung_vorn(s)
         pruefe_dialograhmen(meldung)
         s.pruefe_taskleiste()
@@ -348,12 +355,12 @@ def szenario_meldung_taskleiste(s):
             raise Fehlschlag(f"Meldung {text!r} erwartet, kopiert: {kopie!r}")
     with s.schritt("Enter schließt die Meldung: beide Fenster bedienbar, der Rechner aktiv"):
         s.x.tasten("Return")
-        s.x.warte("Meldung geschlossen", lambda: (not s.windows(sz.MELDUNG_TITEL),
-                                                    s.windows(sz.MELDUNG_TITEL)))
-        pruefe_windowsfenster(s, sz.RECHNER_TITEL, sichtbar=True, bedienbar=True, vorn=True)
-        pruefe_windowsfenster(s, sz.START_TITEL, sichtbar=True, bedienbar=True)
+        s.x.warte("Meldung geschlossen", lambda: (not s.windows(s.entwurf.meldung_titel),
+                                                    s.windows(s.entwurf.meldung_titel)))
+        pruefe_windowsfenster(s, s.entwurf.rechner_titel, sichtbar=True, bedienbar=True, vorn=True)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, sichtbar=True, bedienbar=True)
     with s.schritt("Schließen beendet das Programm"):
-        fensterbefehl(s, "schliessen", sz.START_TITEL)
+        fensterbefehl(s, "schliessen", s.entwurf.start_titel)
         s.lauf.erwarte_ende(frist=60)
 
 
@@ -364,23 +371,25 @@ def szenario_taskleiste(s):
     start, rechner = s.annehmen_mit_enter()
     with s.schritt("ein Eintrag, beide Fenster in seinem Besitz"):
         s.pruefe_taskleiste()
-        for titel in (sz.START_TITEL, sz.RECHNER_TITEL):
+        for titel in (s.entwurf.start_titel, s.entwurf.rechner_titel):
             w = s.windowsfenster(titel)
-            if w.taskleiste or w.besitzer != sz.MELDUNG_TITEL:
+            if w.taskleiste or w.besitzer != s.entwurf.meldung_titel:
                 raise Fehlschlag(f"{w}")
     with s.schritt("Eintrag minimiert: beide Fenster fort"):
         minimiere_eintrag(s)
     with s.schritt("Eintrag wiederhergestellt: beide Fenster da, der Rechner vorn"):
         fensterbefehl(s, "wiederherstellen", EINTRAG)
-        rechner = s.warte_auf_fenster(sz.RECHNER_TITEL)
-        s.warte_auf_fenster(sz.START_TITEL)
-        pruefe_windowsfenster(s, sz.RECHNER_TITEL, vorn=True)
-        pruefe_entwurfsplatz(s, sz.START_TITEL, sz.START_POSITION, sz.START_GROESSE)
-        pruefe_entwurfsplatz(s, sz.RECHNER_TITEL, sz.RECHNER_POSITION, sz.RECHNER_GROESSE)
+        s.warte_auf_fenster(s.entwurf.rechner_titel)
+        s.warte_auf_fenster(s.entwurf.start_titel)
+        pruefe_windowsfenster(s, s.entwurf.rechner_titel, vorn=True)
+        pruefe_entwurfsplatz(s, s.entwurf.start_titel, s.entwurf.start_position,
+                             s.entwurf.start_groesse)
+        pruefe_entwurfsplatz(s, s.entwurf.rechner_titel, s.entwurf.rechner_position,
+                             s.entwurf.rechner_groesse)
     with s.schritt("Zustimmungsfenster aktiv, dann der Eintrag angeklickt: es bleibt vorn"):
         s.zustimmungsfenster_nach_vorn(start)
         fensterbefehl(s, "aktivieren", EINTRAG)
-        pruefe_windowsfenster(s, sz.START_TITEL, vorn=True)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
     with s.schritt('"Schließen" am Eintrag beendet das Programm'):
         fensterbefehl(s, "schliessen", EINTRAG)
         s.lauf.erwarte_ende(frist=60)
@@ -461,12 +470,12 @@ SZENARIEN = {
 }
 
 
-def fuehre_aus(name, szenario, args):
+def fuehre_aus(name, szenario, entwurf, args):
     funktion, anzeige, gebietsschema = szenario
     sitzung = WeinXSitzung(args.ausgabe, args.ppi)
     s = None
     with Durchlauf(name, lambda: s.schritt.schritt if s else "Start",
-                   lambda: s and sz.berichte_fehlschlag(s)) as d:
+                   lambda: s and berichte_fehlschlag(s)) as d:
         d.aufraeumen(sitzung.beende)
         sitzung.starte()
         praefix = Weinpraefix(args.vorlage, os.path.join(args.ausgabe, f"praefix-{name}"),
@@ -475,7 +484,7 @@ def fuehre_aus(name, szenario, args):
         sitzung.praefix = praefix
         lauf = Weinlauf(sitzung, praefix, args.programm, args.ausgabe, name, anzeige)
         d.aufraeumen(lauf.abbrechen)
-        s = WeinSzenario(name, sitzung, lauf, args.ausgabe, praefix)
+        s = WeinSzenario(name, sitzung, lauf, args.ausgabe, entwurf, praefix)
         with s.schritt(f"eigenes Wine-Präfix mit LogPixels {args.ppi}"):
             praefix.lege_an(args.ppi, SCHREIBTISCH.get(name))
         funktion(s)
@@ -496,7 +505,7 @@ def main(szenarien=SZENARIEN, beschreibung=__doc__):
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(szenarien) + "; all when none is named")
     args = p.parse_args()
-    sz.lade_programmdaten(args.programm)
+    entwurf = programmdaten.entwurf(args.programm)
     unbekannt = [n for n in args.szenarien if n not in szenarien]
     if unbekannt:
         p.error("unbekanntes Szenario: " + ", ".join(unbekannt))
@@ -507,7 +516,7 @@ def main(szenarien=SZENARIEN, beschreibung=__doc__):
             return 1
     args.programm = os.path.abspath(args.programm)
     os.makedirs(args.ausgabe, exist_ok=True)
-    ergebnisse = [fuehre_aus(n, szenarien[n], args) for n in args.szenarien or szenarien]
+    ergebnisse = [fuehre_aus(n, szenarien[n], entwurf, args) for n in args.szenarien or szenarien]
     if False in ergebnisse:
         return 1
     return UEBERSPRUNGEN if None in ergebnisse else 0
