@@ -208,7 +208,7 @@ bilder:
 	@$(INSTALL) run
 	cmake --preset default
 	cmake --build $(BUILD) --target bilder-erzeugen
-	$(BUILD)/Bilder/erzeugen/bilder-erzeugen Bilder
+	$(BUILD)/Bilderzeugung/bilder-erzeugen Bilder
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(MUTATION_BUILD)

@@ -1,8 +1,8 @@
 // The program's pictures, drawn from code: the camera diagram and the lens
 // sample strip of the calculator window, the publisher's logo and the
-// application icon. The build-time tool (Bilder/erzeugen) writes them into the
+// application icon. The build-time tool (Bilderzeugung/) writes them into the
 // files committed in Bilder/ and built into the program; at a scale without a
-// built-in set the program draws them itself (Bilder/Fensterbilder.h).
+// built-in set the program draws them itself (Fensterbilder/Fensterbilder.h).
 //
 // The pictures of the windows are drawn for a window font: its line height is
 // the scale the layouts were scaled to (16 as designed, Anordnung/Skalierung.h),

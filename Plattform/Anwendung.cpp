@@ -1,18 +1,15 @@
 #include "Plattform/Anwendung.h"
 
-#include "Anordnung/Schrift.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Zahlformat.h"
 #include "Plattform/Anwendungsfenster.h"
+#include "Plattform/Anwendungsschrift.h"
 #include "Plattform/Aufloesung.h"
 #include "Plattform/Fehlermeldung.h"
-#include "Plattform/Plattformwahl.h"
+#include "Plattform/QtAnwendung.h"
+#include "Plattform/Qttexte.h"
+#include "Plattform/Startmeldungen.h"
 #include "Plattform/System.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QFont>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -21,25 +18,6 @@ namespace {
 Anwendung* aktuelleAnwendung = nullptr;
 
 } // namespace
-
-// Has the application re-read the decimal separator when the system's locale
-// settings change.
-class Anwendung::QtAnwendung : public QApplication {
-public:
-    QtAnwendung(Anwendung& anwendung, int& argc, char** argv)
-        : QApplication(argc, argv), anwendung_(anwendung) {}
-
-protected:
-    bool event(QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::LocaleChange) {
-            anwendung_.dezimaltrennerNeuLesen();
-        }
-        return QApplication::event(ereignis);
-    }
-
-private:
-    Anwendung& anwendung_;
-};
 
 QString mitSchlusspunkt(const QString& meldung) {
     // A surrogate half stands for a code point above 0xFFFF, so comparing the
@@ -58,22 +36,12 @@ Anwendung::Anwendung(const char* name, const char* aufruf) : name_(name) {
     plattformWaehlen();
     const Skalenwunsch wunsch = skalenwunschUebernehmen();
     startmeldungenZurueckhalten(name);
-    qt_ = std::make_unique<QtAnwendung>(*this, argc_, argv_);
+    qt_ = std::make_unique<QtAnwendung>(argc_, argv_, [this] { dezimaltrennerNeuLesen(); });
     startmeldungenWeitergeben();
     skalenwunschAnwenden(wunsch);
-    // The whole interface is German, whatever language the session speaks:
-    // Qt's own texts too (the fields' context menus, the standard buttons).
-    qtTexte_ = std::make_unique<QTranslator>();
-    if (qtTexte_->load(QStringLiteral("qtbase_de"), qtTexteOrdner())) {
-        QCoreApplication::installTranslator(qtTexte_.get());
-    }
+    qtTexte_ = qtTexteAufDeutsch();
     QApplication::setQuitOnLastWindowClosed(false);
-    // One font for everything, the message box included: the windows' own, at
-    // this screen's ppi. A second family or size would cost its loading at
-    // start-up for nothing.
-    QFont schrift = entwurfsschrift(QApplication::font(), QGuiApplication::primaryScreen());
-    schriftEinrichten(schrift);
-    QApplication::setFont(schrift);
+    anwendungsschriftSetzen();
     dezimaltrennerNeuLesen();
     regionseinstellungenBeobachten(*qt_, *this);
     anwendungsfenster_ = std::make_unique<Anwendungsfenster>();
@@ -103,20 +71,7 @@ Anwendung& Anwendung::instanz() {
 
 void Anwendung::run() {
     if (hauptfenster_) {
-        switch (startAnzeigeart()) {
-        case Anzeigeart::normal:
-            hauptfenster_->show();
-            break;
-        case Anzeigeart::maximiert:
-            // Maximised, a fixed-size window fills the screen's work area all the
-            // same; restored, it takes its fixed size again (Fenster).
-            hauptfenster_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            hauptfenster_->showMaximized();
-            break;
-        case Anzeigeart::minimiertOhneAktivierung:
-            anwendungsfenster_->zeigeMinimiert(hauptfenster_);
-            break;
-        }
+        hauptfensterZeigen(*hauptfenster_, startAnzeigeart(), *anwendungsfenster_);
     }
     QApplication::exec();
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 class Anwendungsfenster;
-class QApplication;
+class QtAnwendung;
 class QTranslator;
 
 // The text with a full stop appended when its last character's code is above
@@ -67,7 +67,6 @@ public:
 private:
     // The window tests set the separator directly (tests/Fensterhilfe.h).
     friend struct Testzugang;
-    class QtAnwendung;
     void showException(const std::exception& fehler);
     void zeigeMeldung(const QString& text);
 

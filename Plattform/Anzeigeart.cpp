@@ -1,5 +1,9 @@
 #include "Plattform/Anzeigeart.h"
 
+#include "Plattform/Anwendungsfenster.h"
+
+#include <QWidget>
+
 Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
     switch (anzeigebefehl) {
     case 3:
@@ -8,5 +12,22 @@ Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
         return Anzeigeart::minimiertOhneAktivierung;
     default:
         return Anzeigeart::normal;
+    }
+}
+
+void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Anwendungsfenster& eintrag) {
+    switch (art) {
+    case Anzeigeart::normal:
+        fenster.show();
+        break;
+    case Anzeigeart::maximiert:
+        // Maximised, a fixed-size window fills the screen's work area all the
+        // same; restored, it takes its fixed size again (Fenster).
+        fenster.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        fenster.showMaximized();
+        break;
+    case Anzeigeart::minimiertOhneAktivierung:
+        eintrag.zeigeMinimiert(&fenster);
+        break;
     }
 }

@@ -2,7 +2,14 @@
 // with (Plattform/System.h reads it where the system has one).
 #pragma once
 
+class Anwendungsfenster;
+class QWidget;
+
 enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
 
 // 3 is maximised, 7 minimised without activation, everything else normal.
 Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
+
+// Shows the main window as `art` says; minimised, it shows through the program's
+// task-bar entry `eintrag`, without taking the focus.
+void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Anwendungsfenster& eintrag);

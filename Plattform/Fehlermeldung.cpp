@@ -1,20 +1,17 @@
 #include "Plattform/Fehlermeldung.h"
 
 #include "Plattform/Anwendungsfenster.h"
+#include "Plattform/Dialogplatz.h"
+#include "Plattform/Meldungstext.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
-#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QTextLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -33,102 +30,6 @@ int titelbreite(const QString& titel, const QFont& schrift) {
     const QFontMetrics masse(fett);
     return masse.horizontalAdvance(titel) * 11 / 10 + 8 * masse.height();
 }
-
-// The message text. QLabel wraps plain text only between words and cuts off a
-// word longer than its width; this one breaks such a word anywhere. It stays a
-// QLabel, so a screen reader reads its text as it reads any label's.
-class Meldungstext : public QLabel {
-public:
-    Meldungstext(const QString& text, QWidget* eltern) : QLabel(text, eltern) {
-        setTextFormat(Qt::PlainText);
-        QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        politik.setHeightForWidth(true);
-        setSizePolicy(politik);
-    }
-
-    // Layouts ask for the same widths again and again, and laying out a text of
-    // thousands of characters takes long: each width is laid out once.
-    int heightForWidth(int breite) const override {
-        const QMargins rand = contentsMargins();
-        const int innen = breite - rand.left() - rand.right();
-        auto hoehe = hoehen_.constFind(innen);
-        if (hoehe == hoehen_.cend()) {
-            QTextLayout satz;
-            hoehe = hoehen_.insert(innen, setze(satz, innen));
-        }
-        return *hoehe + rand.top() + rand.bottom();
-    }
-
-    // Every line of the text unbroken.
-    QSize sizeHint() const override {
-        if (!ganz_.isValid()) {
-            QTextLayout satz;
-            const int hoehe = setze(satz, QWIDGETSIZE_MAX);
-            ganz_ = QSize(qCeil(satz.maximumWidth()), hoehe);
-        }
-        return ganz_.grownBy(contentsMargins());
-    }
-
-    // A line has room for one character at least; the box chooses the width.
-    QSize minimumSizeHint() const override {
-        const QSize ganz = sizeHint();
-        return {std::min(ganz.width(), fontMetrics().maxWidth()), ganz.height()};
-    }
-
-protected:
-    void changeEvent(QEvent* ereignis) override {
-        QLabel::changeEvent(ereignis);
-        if (ereignis->type() == QEvent::FontChange) {
-            hoehen_.clear();
-            ganz_ = QSize();
-            gemalteBreite_ = -1;
-        }
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        const QRect flaeche = contentsRect();
-        if (gemalteBreite_ != flaeche.width()) {
-            gemalteHoehe_ = setze(gemalt_, flaeche.width());
-            gemalteBreite_ = flaeche.width();
-        }
-        const int hoehe = gemalteHoehe_;
-        QTextLayout& satz = gemalt_;
-        QPainter maler(this);
-        maler.setPen(palette().color(foregroundRole()));
-        // Beside a taller icon the text stands centred, as in any message box.
-        satz.draw(&maler, QPointF(flaeche.left(),
-                                  flaeche.top() + std::max(0, (flaeche.height() - hoehe) / 2)));
-    }
-
-private:
-    // Lays the text out in lines of at most `breite` pixels, broken between words
-    // where it can be and anywhere in a word longer than a line; gives their height.
-    int setze(QTextLayout& satz, int breite) const {
-        QString zeilen = text();
-        zeilen.replace(u'\n', QChar::LineSeparator);
-        satz.setText(zeilen);
-        satz.setFont(font());
-        QTextOption umbruch;
-        umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        satz.setTextOption(umbruch);
-        qreal hoehe = 0;
-        satz.beginLayout();
-        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
-            zeile.setLineWidth(breite);
-            zeile.setPosition(QPointF(0, hoehe));
-            hoehe += zeile.height();
-        }
-        satz.endLayout();
-        return qCeil(hoehe);
-    }
-
-    mutable QHash<int, int> hoehen_;
-    mutable QSize ganz_;
-    // The lines as last painted, at that width: scrolling paints them piece by piece.
-    QTextLayout gemalt_;
-    int gemalteBreite_ = -1;
-    int gemalteHoehe_ = 0;
-};
 
 class Fehlermeldung : public QMessageBox {
 public:
@@ -150,7 +51,7 @@ public:
         ensurePolished();
         passeGroesseAn();
         adjustPosition(parentWidget());
-        bleibtAufDemBildschirm();
+        rahmenAufDenBildschirm(*this);
     }
 
 protected:
@@ -206,7 +107,7 @@ private:
         const int zeile = QFontMetrics(font()).height();
         // Room for the window manager's frame: edges, and a title bar above; no less
         // than the frame the box gets.
-        const QMargins rand = rahmen();
+        const QMargins rand = fensterrahmen(*this);
         const int hoechstensBreit = frei.width() - std::max(zeile, rand.left() + rand.right());
         const int hoechstensHoch = frei.height() - std::max(3 * zeile, rand.top() + rand.bottom());
         QLayout* anordnung = layout();
@@ -248,55 +149,6 @@ private:
         delete layout()->replaceWidget(text_, rolle_);
         rolle_->setWidget(text_);
         text_->setAutoFillBackground(false);
-    }
-
-    // The frame the window manager puts around the box, side by side: the one its
-    // owner shows, which the box gets too, since the box is not framed before it
-    // shows; where Qt knows the box's own already (Windows, once the native window
-    // exists), that one where it is wider.
-    QMargins rahmen() const {
-        QMargins rand;
-        if (const QWidget* eigner = parentWidget()) {
-            const QRect aussen = eigner->frameGeometry();
-            const QRect innen = eigner->geometry();
-            rand = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
-                            aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-        }
-        if (const QWindow* fenster = windowHandle()) {
-            const QMargins eigener = fenster->frameMargins();
-            rand = QMargins(
-                std::max(rand.left(), eigener.left()), std::max(rand.top(), eigener.top()),
-                std::max(rand.right(), eigener.right()), std::max(rand.bottom(), eigener.bottom()));
-        }
-        return rand;
-    }
-
-    // QDialog keeps the place it gives the box inside the work area, not the frame
-    // around it: on X11 a box as wide as the work area goes to its left edge with
-    // the frame's edge beside the screen, and a tall one up to the top edge with its
-    // title bar above it. So the frame goes around the client area where the box
-    // will show and, where it would cross an edge, is moved in as little as it takes.
-    // A box that fits stays where QDialog put it. X11 shows a window not yet framed
-    // with its client area at its place, so there the native window is left to be
-    // created as the box shows. Elsewhere (Windows) the frame stands at the place,
-    // and Qt knows where the client area goes once the native window exists.
-    void bleibtAufDemBildschirm() {
-        QRect innen = geometry();
-        if (QGuiApplication::platformName() != u"xcb") {
-            winId();
-            innen = windowHandle()->geometry();
-        }
-        const QMargins rand = rahmen();
-        const QRect aussen = innen.marginsAdded(rand);
-        const QRect frei = screen()->availableGeometry();
-        QRect drin = aussen;
-        drin.moveRight(std::min(drin.right(), frei.right()));
-        drin.moveBottom(std::min(drin.bottom(), frei.bottom()));
-        drin.moveLeft(std::max(drin.left(), frei.left()));
-        drin.moveTop(std::max(drin.top(), frei.top()));
-        if (drin != aussen) {
-            setGeometry(drin.marginsRemoved(rand));
-        }
     }
 
     Meldungstext* text_;

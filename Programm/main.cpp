@@ -2,7 +2,7 @@
 // window as main window, the message loop. The command line is never read. The
 // exit code is 0 however a run ends; only a program that could open no display
 // at all ends with 1 (see Anwendung).
-#include "Bilder/Fensterbilder.h"
+#include "Fensterbilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
 #include "Plattform/Bild.h"
 #include "Startformular/Startformular.h"

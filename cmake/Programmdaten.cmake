@@ -52,7 +52,7 @@ set(QB_STREIFEN_TITEL "${CMAKE_MATCH_5}")
 set(QB_FORMULARENTWURF_QUELLE ${QB_ERZEUGT}/Formularentwurf.cpp)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Formularentwurf.cpp.in ${QB_FORMULARENTWURF_QUELLE} @ONLY)
 
-# The icon of each size, as Bilder/erzeugen writes it: the program (Programm/), the
+# The icon of each size, as Bilderzeugung/ writes it: the program (Programm/), the
 # desktop entry (Paket/) and the Windows icon file (Windows/) take their files from here.
 set(QB_SYMBOLDATEIEN)
 foreach(groesse IN LISTS QB_SYMBOLGROESSEN)

@@ -10,7 +10,7 @@
 
 #include "Anordnung/Einpassen.h"
 #include "Anordnung/Skalierung.h"
-#include "Bilder/Fensterbilder.h"
+#include "Fensterbilder/Fensterbilder.h"
 #include "Plattform/Anwendung.h"
 #include "Plattform/Bild.h"
 #include "Plattform/Eingabefeld.h"

@@ -6,11 +6,11 @@
 #include "ui_Formular.h"
 
 #include "Anordnung/Skalierung.h"
-#include "Bilder/Fensterbilder.h"
 #include "Bildzeichnung/Bildzeichnung.h"
 #include "Bildzeichnung/Formularentwurf.h"
 #include "Bildzeichnung/Projektion.h"
 #include "Bildzeichnung/Szenen.h"
+#include "Fensterbilder/Fensterbilder.h"
 #include "Plattform/Bild.h"
 
 #include <QBuffer>

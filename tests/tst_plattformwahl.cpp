@@ -1,5 +1,7 @@
-// Which Qt platform the program runs on, from the environment a desktop session gives it.
+// Which Qt platform the program runs on, from the environment a desktop session gives it,
+// and what the user reads when none can start.
 #include "Plattform/Plattformwahl.h"
+#include "Plattform/Startmeldungen.h"
 
 #include <QTest>
 

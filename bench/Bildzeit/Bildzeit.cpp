@@ -3,8 +3,8 @@
 // or drawn by the generator where none is built in (the median of several runs). It
 // weighs building sets in against drawing at start.
 #include "Anordnung/Skalierung.h"
-#include "Bilder/Fensterbilder.h"
 #include "Bildzeichnung/Bildzeichnung.h"
+#include "Fensterbilder/Fensterbilder.h"
 
 #include <QFile>
 #include <QGuiApplication>

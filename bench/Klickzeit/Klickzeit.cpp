@@ -4,7 +4,7 @@
 // The width alternates between two values so that every click changes the result.
 // The thread's CPU time is given too: on a busy machine the wall times include waits for
 // the processor, which are no cost of the click.
-#include "Bilder/Fensterbilder.h"
+#include "Fensterbilder/Fensterbilder.h"
 #include "Formular/Formular.h"
 #include "Plattform/Anwendung.h"
 #include "Plattform/Bild.h"

@@ -1,4 +1,4 @@
-#include "Bilder/Fensterbilder.h"
+#include "Fensterbilder/Fensterbilder.h"
 
 #include "Anordnung/Skalierung.h"
 #include "Bildzeichnung/Bildzeichnung.h"
