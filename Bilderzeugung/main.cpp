@@ -2,7 +2,8 @@
 // pictures of the windows for the design and for every built-in scale, and the
 // icon at every size the program and the desktop entry use.
 #include "Anordnung/Skalierung.h"
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Bilddateien.h"
+#include "Bildzeichnung/Logo.h"
 
 #include <QBuffer>
 #include <QDir>

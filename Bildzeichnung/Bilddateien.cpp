@@ -1,8 +1,11 @@
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Bilddateien.h"
 
 #include "Anordnung/Schrift.h"
 #include "Anordnung/Skalierung.h"
+#include "Bildzeichnung/Diagramm.h"
 #include "Bildzeichnung/Formularentwurf.h"
+#include "Bildzeichnung/Logo.h"
+#include "Bildzeichnung/Objektive.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Diagramm.h"
 #include "Bildzeichnung/Marke.h"
 #include "Bildzeichnung/Szenen.h"
 

@@ -1,4 +1,4 @@
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Logo.h"
 
 #include "Anordnung/Schrift.h"
 #include "Bildzeichnung/Marke.h"

@@ -1,4 +1,4 @@
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Objektive.h"
 #include "Bildzeichnung/Formularentwurf.h"
 #include "Bildzeichnung/Szenen.h"
 

@@ -1,7 +1,7 @@
 #include "Fensterbilder/Fensterbilder.h"
 
 #include "Anordnung/Skalierung.h"
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Bilddateien.h"
 #include "Plattform/Bild.h"
 
 #include <QFile>

@@ -6,8 +6,10 @@
 #include "ui_Formular.h"
 
 #include "Anordnung/Skalierung.h"
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Bilddateien.h"
+#include "Bildzeichnung/Diagramm.h"
 #include "Bildzeichnung/Formularentwurf.h"
+#include "Bildzeichnung/Objektive.h"
 #include "Bildzeichnung/Projektion.h"
 #include "Bildzeichnung/Szenen.h"
 #include "Fensterbilder/Fensterbilder.h"

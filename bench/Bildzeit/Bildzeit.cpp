@@ -3,7 +3,7 @@
 // or drawn by the generator where none is built in (the median of several runs). It
 // weighs building sets in against drawing at start.
 #include "Anordnung/Skalierung.h"
-#include "Bildzeichnung/Bildzeichnung.h"
+#include "Bildzeichnung/Bilddateien.h"
 #include "Fensterbilder/Fensterbilder.h"
 
 #include <QFile>
