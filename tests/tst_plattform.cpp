@@ -28,6 +28,23 @@ Q_DECLARE_METATYPE(Anzeigeart)
 
 namespace {
 
+// Where a drawn widget shows its text: the pixels nearer the text colour than the ground.
+QRect tinte(const QImage& bild, const QPalette& farben) {
+    const int schwelle = (qGray(farben.color(QPalette::Window).rgb()) +
+                          qGray(farben.color(QPalette::WindowText).rgb())) /
+                         2;
+    const bool dunkleSchrift = qGray(farben.color(QPalette::WindowText).rgb()) < schwelle;
+    QRect flaeche;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((qGray(bild.pixel(x, y)) < schwelle) == dunkleSchrift) {
+                flaeche |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return flaeche;
+}
+
 // A window built by hand the way setupUi builds one, with one button whose
 // handler throws what the test says.
 class Probefenster : public Fenster {
@@ -188,7 +205,8 @@ private slots:
     // The box as it shows, for a text that fits one line and for ones far longer,
     // with blanks and without: at least as wide as openbox's title bar needs for
     // the title, within the screen's width, every line of the text within the box, and the
-    // text exactly the message with its full stop, shown by one label.
+    // text exactly the message with its full stop, shown by one label that draws it from
+    // its first line to its last.
     void meldungsbox_data() {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<bool>("neuerStil");
@@ -224,6 +242,7 @@ private slots:
             QFont schrift;
             QRect sichtbar; // the part of the box that shows it: a scroll area's or all
             bool rollt;
+            QRect tinte; // where the label, drawn as it shows, differs from its ground
         };
         QRect platz;
         QRect frei;
@@ -236,7 +255,7 @@ private slots:
             }
             platz = box->geometry();
             frei = box->screen()->availableGeometry();
-            for (const QLabel* label : box->findChildren<QLabel*>()) {
+            for (QLabel* label : box->findChildren<QLabel*>()) {
                 if (label->isVisible() && !label->text().isEmpty()) {
                     const auto* rolle = qobject_cast<const QScrollArea*>(
                         label->parentWidget() ? label->parentWidget()->parentWidget() : nullptr);
@@ -244,7 +263,8 @@ private slots:
                         {label->text(), QRect(label->mapTo(box, QPoint()), label->size()),
                          label->contentsRect(), label->heightForWidth(label->width()),
                          label->font(), rolle ? rolle->geometry() : QRect(QPoint(), box->size()),
-                         rolle != nullptr && rolle->verticalScrollBar()->maximum() > 0});
+                         rolle != nullptr && rolle->verticalScrollBar()->maximum() > 0,
+                         tinte(label->grab().toImage(), label->palette())});
                 }
             }
         };
@@ -271,6 +291,14 @@ private slots:
         const int zeilen = static_cast<int>(masse.horizontalAdvance(QString(text).remove(u' ')) /
                                             feld.innen.width());
         QVERIFY(feld.innen.height() >= zeilen * masse.height());
+        // Drawn: the ink reaches across the widest line and down to the last one.
+        QVERIFY2(feld.tinte.width() >=
+                     std::min<qreal>(masse.horizontalAdvance(text), feld.innen.width()) * 3 / 4,
+                 qPrintable(QStringLiteral("ink %1 px wide").arg(feld.tinte.width())));
+        QVERIFY2(feld.tinte.height() >= feld.hoeheFuerBreite - 2 * masse.height(),
+                 qPrintable(QStringLiteral("ink %1 px high of %2")
+                                .arg(feld.tinte.height())
+                                .arg(feld.hoeheFuerBreite)));
     }
 
     // The box's width follows its text, from the title's width up to the widest line,
