@@ -428,6 +428,22 @@ private slots:
         QCOMPARE(fenster.maximumSize(), QSize(200, 100));
     }
 
+    // Maximised (by the window manager, or on Windows from the system menu), the window
+    // of fixed size may take the whole work area; restored, it is held to its fixed
+    // size again.
+    void maximiertUndWiederhergestellt() {
+        Probefenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSize fest = fenster.size();
+        QCOMPARE(fenster.maximumSize(), fest);
+        fenster.setWindowState(Qt::WindowMaximized);
+        QCOMPARE(fenster.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        fenster.setWindowState(Qt::WindowNoState);
+        QCOMPARE(fenster.minimumSize(), fest);
+        QCOMPARE(fenster.maximumSize(), fest);
+    }
+
     void gebietsschemaWechselLiestTrennerNeu() {
         Testzugang::setDezimaltrenner(U'#');
         QEvent wechsel(QEvent::LocaleChange);
