@@ -12,7 +12,9 @@ code. The resolution (Xft.dpi) and a real window manager (openbox) can be chosen
 import argparse
 import os
 import shutil
+import subprocess
 import sys
+import tempfile
 
 import programmdaten
 from durchlauf import Durchlauf
@@ -116,6 +118,34 @@ def szenario_rechnen(s):
                 s.foto("rechner.png" if winkel == "27" else "rechner-breite-null.png",
                        rechner)
     s.beenden_ueber_knopf(start)
+
+
+def szenario_komma(s):
+    """A session whose locale writes numbers with a decimal comma, as a German desktop
+    sets LC_NUMERIC (here a locale of its own, with nothing but the comma): the very
+    first computation reads "7,5" as seven and a half."""
+    with tempfile.TemporaryDirectory() as ordner:
+        definition = os.path.join(ordner, "komma")
+        with open(definition, "w", encoding="ascii") as datei:
+            datei.write('LC_NUMERIC\ndecimal_point "<U002C>"\nthousands_sep ""\n'
+                        "grouping -1\nEND LC_NUMERIC\n")
+        # Forced (-c): the other categories are missing on purpose; they stay C.UTF-8.
+        subprocess.run(["localedef", "-c", "-i", definition, "-f", "UTF-8",
+                        os.path.join(ordner, "xx_KO.UTF-8")], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not os.path.isdir(os.path.join(ordner, "xx_KO.UTF-8")):
+            raise Fehlschlag("localedef hat die Locale mit Dezimalkomma nicht angelegt")
+        start, rechner = s.annehmen_mit_enter(
+            {"LOCPATH": ordner, "LC_ALL": "", "LANG": "C.UTF-8", "LC_NUMERIC": "xx_KO.UTF-8"})
+        with s.schritt('Abstand "7,5", Breite "5": Winkel berechnen'):
+            s.setze_feld(rechner, s.g(s.entwurf.edt_abstand), "7,5")
+            s.setze_feld(rechner, s.g(s.entwurf.edt_breite), "5")
+            s.x.klicke_mitte(rechner, s.g(s.entwurf.btn_berechnen))
+            winkel = s.lies_feld(rechner, s.g(s.entwurf.edt_winkel), "edt_1")
+            if winkel != "36":
+                raise Fehlschlag(f"Winkel: erwartet '36', gesehen {winkel!r}; "
+                                 f"Bildschirm: {s.bildschirm()}")
+        s.beenden_ueber_knopf(start)
 
 
 def szenario_fehler(s):
@@ -327,6 +357,7 @@ SZENARIEN = {
     "ablehnen": szenario_ablehnen,
     "annehmen": szenario_annehmen,
     "rechnen": szenario_rechnen,
+    "komma": szenario_komma,
     "fehler": szenario_fehler,
     "doppelenter": szenario_doppelenter,
     "riesenmeldung": szenario_riesenmeldung,
