@@ -421,7 +421,15 @@ void TestBilder::diagrammUnterFensterelementenLeer() {
 void TestBilder::generatorSchreibtDieEingechecktenDateien() {
     QTemporaryDir ziel;
     QVERIFY(ziel.isValid());
+    // Whatever the caller's Qt settings for scale, resolution and platform: the same files.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    umgebung.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("1.5"));
+    umgebung.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
+    umgebung.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
     QProcess generator;
+    generator.setProcessEnvironment(umgebung);
     generator.start(QStringLiteral(BILDER_ERZEUGEN), {ziel.path()});
     QVERIFY(generator.waitForFinished(120000));
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
