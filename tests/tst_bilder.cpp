@@ -237,6 +237,8 @@ private slots:
     void ansichtZeigtGenauIhrenWinkel();
     void ansichtenStehenUnterIhrenEintraegen_data();
     void ansichtenStehenUnterIhrenEintraegen();
+    void beschriftungenAufEinerLinie_data();
+    void beschriftungenAufEinerLinie();
     void beschriftungsgroesse_data();
     void beschriftungsgroesse();
 };
@@ -581,6 +583,35 @@ void TestBilder::ansichtenStehenUnterIhrenEintraegen() {
         if (k + 1 < ansichten.size())
             QVERIFY2(eintraege[k].bis <= ansichten[k + 1].links,
                      qPrintable(ansichten[k].beschriftung));
+    }
+}
+
+void TestBilder::beschriftungenAufEinerLinie_data() {
+    ansichtenStehenUnterIhrenEintraegen_data();
+}
+
+// The captions under the views stand on one line: those fitted into a view too narrow
+// for them as those that fit. None has a descender and each has a round letter at the
+// bottom, so their ink ends on the same row.
+void TestBilder::beschriftungenAufEinerLinie() {
+    QFETCH(int, ppi);
+    const QFont schrift = fensterschrift(ppi);
+    const Streifen s = streifen(texthoehe(schrift));
+    const QImage bild = zeichneObjektive(schrift);
+    std::optional<int> linie;
+    for (const Ansicht& a : objektivAnsichten(schrift)) {
+        int unten = -1;
+        for (int y = s.ansichtHoehe; y < s.hoehe; ++y)
+            for (int x = a.links; x < a.rechts; ++x)
+                if (qGray(bild.pixel(x, y)) > 140)
+                    unten = y;
+        QVERIFY2(unten >= 0, qPrintable(a.beschriftung));
+        if (!linie)
+            linie = unten;
+        QVERIFY2(unten == *linie, qPrintable(QStringLiteral("%1: ink ends on row %2, not %3")
+                                                 .arg(a.beschriftung)
+                                                 .arg(unten)
+                                                 .arg(*linie)));
     }
 }
 
