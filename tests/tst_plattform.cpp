@@ -8,6 +8,7 @@
 #include "Plattform/System.h"
 
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,71 @@ public:
     int klicks = 0;
     Werfer werfer;
 };
+
+// An error box as it shows, and what it shows its text with.
+struct GezeigteBox {
+    int meldungen = 0;
+    int labels = 0;
+    int breite = 0;
+    int zeile = 0;
+    // The width the box's layout asks for, and the text as the label shows it.
+    int gewuenscht = 0;
+    QString text;
+    QFont schrift;
+    qreal natuerlich = 0;
+    int hoeheAlsGezeigt = 0;
+    int hoeheUngebrochen = 0;
+};
+
+GezeigteBox zeigeBox(const QString& meldung) {
+    Probefenster fenster;
+    fenster.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
+    GezeigteBox gezeigt;
+    Meldungsfaenger faenger;
+    faenger.beimZeigen = [&gezeigt](QMessageBox* box) {
+        gezeigt.breite = box->width();
+        gezeigt.zeile = box->fontMetrics().height();
+        gezeigt.gewuenscht = box->layout()->totalSizeHint().width();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                ++gezeigt.labels;
+                gezeigt.text = label->text();
+                gezeigt.schrift = label->font();
+                gezeigt.natuerlich = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+                gezeigt.hoeheAlsGezeigt = label->heightForWidth(label->width());
+                gezeigt.hoeheUngebrochen = label->heightForWidth(QWIDGETSIZE_MAX);
+            }
+        }
+    };
+    fenster.knopf->click();
+    gezeigt.meldungen = static_cast<int>(faenger.meldungen.size());
+    return gezeigt;
+}
+
+// A message cut from a sentence said over and over, whose line beside the box's
+// icon and within its margins comes as close to 30 line heights as it can without
+// reaching them; empty when that line would be no wider than 20 line heights.
+QString knappEineZeile() {
+    const QString satz = QStringLiteral("Der Abstand ist kein gültiger Gleitkommawert. ");
+    // Wider than the box's button, so that the text's row sets the box's width.
+    const QString probe = satz.chopped(2);
+    const GezeigteBox probebox = zeigeBox(probe);
+    const QFontMetricsF masse(probebox.schrift);
+    const QString zusatz = probebox.text.mid(probe.size());
+    const qreal umText = probebox.gewuenscht - masse.horizontalAdvance(probebox.text);
+    // A pixel to spare for rounding the text's width up.
+    const qreal platz = 30 * probebox.zeile - umText - 1;
+    QString meldung;
+    for (qsizetype i = 0;; ++i) {
+        const QString laenger = meldung + satz.at(i % satz.size());
+        if (masse.horizontalAdvance(laenger.trimmed() + zusatz) >= platz) {
+            break;
+        }
+        meldung = laenger;
+    }
+    meldung = meldung.trimmed();
+    return masse.horizontalAdvance(meldung + zusatz) > 20 * probebox.zeile ? meldung : QString();
+}
 
 } // namespace
 
@@ -307,48 +373,34 @@ private slots:
     void meldungsboxSoBreitWieDerText_data() {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<bool>("eineZeile");
-        QTest::newRow("etwas kürzer als die breiteste Zeile: eine Zeile")
-            << QStringLiteral("'12,5 Meter' ist für den Abstand kein gültiger Gleitkommawert")
-            << true;
+        // Beside the text the box has its icon and margins, which differ from one Qt
+        // version to the next: the text that just fits the widest line is made to
+        // measure in the test.
+        QTest::newRow("knapp so breit wie die breiteste Zeile: eine Zeile") << QString() << true;
         QTest::newRow("länger: Zeilen so breit wie die breiteste")
             << QStringLiteral("Der Abstand muss eine Zahl in Metern sein, ").repeated(4) << false;
     }
     void meldungsboxSoBreitWieDerText() {
         QFETCH(QString, meldung);
         QFETCH(bool, eineZeile);
-        Probefenster fenster;
-        fenster.werfer = [meldung] { throw EConvertError(meldung.toStdString()); };
-        int boxBreite = 0;
-        int zeile = 0;
-        qreal natuerlich = 0;
-        int hoeheAlsGezeigt = 0;
-        int hoeheUngebrochen = 0;
-        int labels = 0;
-        Meldungsfaenger faenger;
-        faenger.beimZeigen = [&](QMessageBox* box) {
-            boxBreite = box->width();
-            zeile = box->fontMetrics().height();
-            for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (label->isVisible() && !label->text().isEmpty()) {
-                    ++labels;
-                    natuerlich = QFontMetricsF(label->font()).horizontalAdvance(label->text());
-                    hoeheAlsGezeigt = label->heightForWidth(label->width());
-                    hoeheUngebrochen = label->heightForWidth(QWIDGETSIZE_MAX);
-                }
+        if (eineZeile) {
+            meldung = knappEineZeile();
+            if (meldung.isEmpty()) {
+                QSKIP("The box's icon and margins leave less than 20 lines' height for the text");
             }
-        };
-        fenster.knopf->click();
+        }
+        const GezeigteBox box = zeigeBox(meldung);
 
-        QCOMPARE(faenger.meldungen.size(), 1);
-        QCOMPARE(labels, 1);
+        QCOMPARE(box.meldungen, 1);
+        QCOMPARE(box.labels, 1);
         if (eineZeile) {
             // Wider than the title alone would make the box.
-            QVERIFY2(natuerlich > 20 * zeile, qPrintable(QString::number(natuerlich)));
-            QCOMPARE(hoeheAlsGezeigt, hoeheUngebrochen);
-            QVERIFY(boxBreite < 30 * zeile);
+            QVERIFY2(box.natuerlich > 20 * box.zeile, qPrintable(QString::number(box.natuerlich)));
+            QCOMPARE(box.hoeheAlsGezeigt, box.hoeheUngebrochen);
+            QVERIFY(box.breite < 30 * box.zeile);
         } else {
-            QVERIFY(hoeheAlsGezeigt > hoeheUngebrochen);
-            QCOMPARE(boxBreite, 30 * zeile);
+            QVERIFY(box.hoeheAlsGezeigt > box.hoeheUngebrochen);
+            QCOMPARE(box.breite, 30 * box.zeile);
         }
     }
 
