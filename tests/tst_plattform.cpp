@@ -118,7 +118,7 @@ GezeigteBox zeigeBox(const QString& meldung) {
 
 // A message cut from a sentence said over and over, whose line beside the box's
 // icon and within its margins comes as close to 30 line heights as it can without
-// reaching them; empty when that line would be no wider than 20 line heights.
+// reaching them.
 QString knappEineZeile() {
     const QString satz = QStringLiteral("Der Abstand ist kein gültiger Gleitkommawert. ");
     // Wider than the box's button, so that the text's row sets the box's width.
@@ -137,8 +137,7 @@ QString knappEineZeile() {
         }
         meldung = laenger;
     }
-    meldung = meldung.trimmed();
-    return masse.horizontalAdvance(meldung + zusatz) > 20 * probebox.zeile ? meldung : QString();
+    return meldung.trimmed();
 }
 
 } // namespace
@@ -385,9 +384,6 @@ private slots:
         QFETCH(bool, eineZeile);
         if (eineZeile) {
             meldung = knappEineZeile();
-            if (meldung.isEmpty()) {
-                QSKIP("The box's icon and margins leave less than 20 lines' height for the text");
-            }
         }
         const GezeigteBox box = zeigeBox(meldung);
 
