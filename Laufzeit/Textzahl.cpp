@@ -2,85 +2,65 @@
 
 #include "Laufzeit/Utf8.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the conversion needs the x87 80-bit extended format");
 
 namespace {
 
 // Powers of ten, each correctly rounded to extended precision (64-bit mantissa);
 // from 1e28 on they are not exact.
-constexpr long double zehnHoch[32] = {
-    0x1p+0L,
-    0xAp+0L,
-    0x64p+0L,
-    0x3E8p+0L,
-    0x2710p+0L,
-    0x186A0p+0L,
-    0xF4240p+0L,
-    0x989680p+0L,
-    0x5F5E100p+0L,
-    0x3B9ACA00p+0L,
-    0x2540BE400p+0L,
-    0x174876E800p+0L,
-    0xE8D4A51000p+0L,
-    0x9184E72A000p+0L,
-    0x5AF3107A4000p+0L,
-    0x38D7EA4C68000p+0L,
-    0x2386F26FC10000p+0L,
-    0x16345785D8A0000p+0L,
-    0xDE0B6B3A7640000p+0L,
-    0x8AC7230489E80000p+0L,
-    0xAD78EBC5AC620000p+3L,
-    0xD8D726B7177A8000p+6L,
-    0x878678326EAC9000p+10L,
-    0xA968163F0A57B400p+13L,
-    0xD3C21BCECCEDA100p+16L,
-    0x84595161401484A0p+20L,
-    0xA56FA5B99019A5C8p+23L,
-    0xCECB8F27F4200F3Ap+26L,
-    0x813F3978F8940984p+30L,
-    0xA18F07D736B90BE5p+33L,
-    0xC9F2C9CD04674EDFp+36L,
-    0xFC6F7C4045812296p+39L,
+constexpr Extended zehnHoch[32] = {
+    Extended::genau(0x8000000000000000, -63), Extended::genau(0xA000000000000000, -60),
+    Extended::genau(0xC800000000000000, -57), Extended::genau(0xFA00000000000000, -54),
+    Extended::genau(0x9C40000000000000, -50), Extended::genau(0xC350000000000000, -47),
+    Extended::genau(0xF424000000000000, -44), Extended::genau(0x9896800000000000, -40),
+    Extended::genau(0xBEBC200000000000, -37), Extended::genau(0xEE6B280000000000, -34),
+    Extended::genau(0x9502F90000000000, -30), Extended::genau(0xBA43B74000000000, -27),
+    Extended::genau(0xE8D4A51000000000, -24), Extended::genau(0x9184E72A00000000, -20),
+    Extended::genau(0xB5E620F480000000, -17), Extended::genau(0xE35FA931A0000000, -14),
+    Extended::genau(0x8E1BC9BF04000000, -10), Extended::genau(0xB1A2BC2EC5000000, -7),
+    Extended::genau(0xDE0B6B3A76400000, -4),  Extended::genau(0x8AC7230489E80000, 0),
+    Extended::genau(0xAD78EBC5AC620000, 3),   Extended::genau(0xD8D726B7177A8000, 6),
+    Extended::genau(0x878678326EAC9000, 10),  Extended::genau(0xA968163F0A57B400, 13),
+    Extended::genau(0xD3C21BCECCEDA100, 16),  Extended::genau(0x84595161401484A0, 20),
+    Extended::genau(0xA56FA5B99019A5C8, 23),  Extended::genau(0xCECB8F27F4200F3A, 26),
+    Extended::genau(0x813F3978F8940984, 30),  Extended::genau(0xA18F07D736B90BE5, 33),
+    Extended::genau(0xC9F2C9CD04674EDF, 36),  Extended::genau(0xFC6F7C4045812296, 39),
 };
 
 // 10^(32 k) for k = 0..15.
-constexpr long double zehnHoch32k[16] = {
-    0x1p+0L,
-    0x9DC5ADA82B70B59Ep+43L,
-    0xC2781F49FFCFA6D5p+149L,
-    0xEFB3AB16C59B14A3p+255L,
-    0x93BA47C980E98CE0p+362L,
-    0xB616A12B7FE617AAp+468L,
-    0xE070F78D3927556Bp+574L,
-    0x8A5296FFE33CC930p+681L,
-    0xAA7EEBFB9DF9DE8Ep+787L,
-    0xD226FC195C6A2F8Cp+893L,
-    0x81842F29F2CCE376p+1000L,
-    0x9FA42700DB900AD2p+1106L,
-    0xC4C5E310AEF8AA17p+1212L,
-    0xF28A9C07E9B09C59p+1318L,
-    0x957A4AE1EBF7F3D4p+1425L,
-    0xB83ED8DC0795A262p+1531L,
+constexpr Extended zehnHoch32k[16] = {
+    Extended::genau(0x8000000000000000, -63),  Extended::genau(0x9DC5ADA82B70B59E, 43),
+    Extended::genau(0xC2781F49FFCFA6D5, 149),  Extended::genau(0xEFB3AB16C59B14A3, 255),
+    Extended::genau(0x93BA47C980E98CE0, 362),  Extended::genau(0xB616A12B7FE617AA, 468),
+    Extended::genau(0xE070F78D3927556B, 574),  Extended::genau(0x8A5296FFE33CC930, 681),
+    Extended::genau(0xAA7EEBFB9DF9DE8E, 787),  Extended::genau(0xD226FC195C6A2F8C, 893),
+    Extended::genau(0x81842F29F2CCE376, 1000), Extended::genau(0x9FA42700DB900AD2, 1106),
+    Extended::genau(0xC4C5E310AEF8AA17, 1212), Extended::genau(0xF28A9C07E9B09C59, 1318),
+    Extended::genau(0x957A4AE1EBF7F3D4, 1425), Extended::genau(0xB83ED8DC0795A262, 1531),
 };
 
 // 10^(512 j) for j = 0..9.
-constexpr long double zehnHoch512j[10] = {
-    0x1p+0L,
-    0xE319A0AEA60E91C7p+1637L,
-    0xC976758681750C17p+3338L,
-    0xB2B8353B3993A7E4p+5039L,
-    0x9E8B3B5DC53D5DE5p+6740L,
-    0x8CA554C020A1F0A6p+8441L,
-    0xF9895D25D88B5A8Bp+10141L,
-    0xDD5DC8A2BF27F3F8p+11842L,
-    0xC46052028A20979Bp+13543L,
-    0xAE3511626ED559F0p+15244L,
+constexpr Extended zehnHoch512j[10] = {
+    Extended::genau(0x8000000000000000, -63),   Extended::genau(0xE319A0AEA60E91C7, 1637),
+    Extended::genau(0xC976758681750C17, 3338),  Extended::genau(0xB2B8353B3993A7E4, 5039),
+    Extended::genau(0x9E8B3B5DC53D5DE5, 6740),  Extended::genau(0x8CA554C020A1F0A6, 8441),
+    Extended::genau(0xF9895D25D88B5A8B, 10141), Extended::genau(0xDD5DC8A2BF27F3F8, 11842),
+    Extended::genau(0xC46052028A20979B, 13543), Extended::genau(0xAE3511626ED559F0, 15244),
+};
+
+// The digits 0 to 9.
+constexpr Extended ziffern[10] = {
+    Extended(),
+    zehnHoch[0],
+    Extended::genau(0x8000000000000000, -62),
+    Extended::genau(0xC000000000000000, -62),
+    Extended::genau(0x8000000000000000, -61),
+    Extended::genau(0xA000000000000000, -61),
+    Extended::genau(0xC000000000000000, -61),
+    Extended::genau(0xE000000000000000, -61),
+    Extended::genau(0x8000000000000000, -60),
+    Extended::genau(0x9000000000000000, -60),
 };
 
 // Exponents stop growing here; a further digit makes the text malformed.
@@ -101,12 +81,12 @@ bool achtNullen(const char* text) {
 // Reads the digits from pos on into wert, each step rounded to extended, and
 // returns how many there were. Stops at the first overflow (wert is infinite
 // then): the text is malformed whatever follows.
-std::size_t ziffernLesen(std::string_view text, std::size_t& pos, long double& wert) {
+std::size_t ziffernLesen(std::string_view text, std::size_t& pos, Extended& wert) {
     const std::size_t anfang = pos;
     while (pos < text.size()) {
         // Zeros before the first significant digit leave the value at zero;
         // long runs of them are passed eight at a time.
-        if (wert == 0.0L) {
+        if (wert.istNull()) {
             while (text.size() - pos >= 8 && achtNullen(text.data() + pos)) {
                 pos += 8;
             }
@@ -117,9 +97,9 @@ std::size_t ziffernLesen(std::string_view text, std::size_t& pos, long double& w
         if (!istZiffer(text[pos])) {
             break;
         }
-        wert = wert * 10.0L + static_cast<long double>(text[pos] - '0');
+        wert = wert * zehnHoch[1] + ziffern[text[pos] - '0'];
         ++pos;
-        if (std::isinf(wert)) {
+        if (wert.istUnendlich()) {
             break;
         }
     }
@@ -127,14 +107,18 @@ std::size_t ziffernLesen(std::string_view text, std::size_t& pos, long double& w
 }
 
 // Three steps, each rounded to extended: 10^(m mod 32), 10^(32 (m/32 mod 16)), 10^(512 (m/512)).
-long double skalieren(long double wert, std::int64_t n) {
+// Stops at infinity, which no further factor changes.
+Extended skalieren(Extended wert, std::int64_t n) {
     if (n <= -nullGrenze) {
-        return 0.0L;
+        return Extended();
     }
     const std::int64_t m = n < 0 ? -n : n;
-    const long double faktoren[3] = {zehnHoch[m % 32], zehnHoch32k[(m / 32) % 16],
-                                     zehnHoch512j[m / 512]};
-    for (const long double faktor : faktoren) {
+    const Extended faktoren[3] = {zehnHoch[m % 32], zehnHoch32k[(m / 32) % 16],
+                                  zehnHoch512j[m / 512]};
+    for (const Extended& faktor : faktoren) {
+        if (wert.istUnendlich()) {
+            break;
+        }
         wert = n > 0 ? wert * faktor : wert / faktor;
     }
     return wert;
@@ -142,7 +126,7 @@ long double skalieren(long double wert, std::int64_t n) {
 
 } // namespace
 
-std::optional<long double> textZuExtended(std::string_view text, char32_t trenner) {
+std::optional<Extended> textZuExtended(std::string_view text, char32_t trenner) {
     // What is no Unicode character cannot be typed; '.' stands in for it.
     char trennerBytes[4];
     const std::string_view trennerText(
@@ -159,16 +143,16 @@ std::optional<long double> textZuExtended(std::string_view text, char32_t trenne
         ++pos;
     }
 
-    long double wert = 0.0L;
+    Extended wert;
     const std::size_t ganzeStellen = ziffernLesen(text, pos, wert);
     bool trennerGelesen = false;
     std::size_t nachkommastellen = 0;
-    if (!std::isinf(wert) && text.substr(pos).starts_with(trennerText)) {
+    if (!wert.istUnendlich() && text.substr(pos).starts_with(trennerText)) {
         pos += trennerText.size();
         trennerGelesen = true;
         nachkommastellen = ziffernLesen(text, pos, wert);
     }
-    if ((ganzeStellen == 0 && !trennerGelesen) || std::isinf(wert)) {
+    if ((ganzeStellen == 0 && !trennerGelesen) || wert.istUnendlich()) {
         return std::nullopt;
     }
 
@@ -195,8 +179,8 @@ std::optional<long double> textZuExtended(std::string_view text, char32_t trenne
     }
 
     wert = skalieren(wert, exponent - static_cast<std::int64_t>(nachkommastellen));
-    if (std::isinf(wert)) {
+    if (wert.istUnendlich()) {
         return std::nullopt;
     }
-    return negativ ? -wert : wert;
+    return negativ ? wert.negiert() : wert;
 }

@@ -1,5 +1,6 @@
 #include "Winkelberechnung/Winkelberechnung.h"
 
+#include "Laufzeit/Extended.h"
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Textzahl.h"
 
@@ -8,22 +9,21 @@
 
 namespace {
 
-// From here on, rounding to nearest carries a value beyond the largest single.
-constexpr long double ueberlaufGrenze = 0x1p128L - 0x1p103L;
-
-// Converts a text and rounds it to single, or throws the error the user sees.
+// Converts a text and rounds it to single, or throws the error the user sees. Rounding
+// reaches infinity exactly from 2^128 - 2^103 on, the values too large for single.
 float zahlLesen(std::string_view text, char32_t trenner) {
-    const std::optional<long double> wert = textZuExtended(text, trenner);
+    const std::optional<Extended> wert = textZuExtended(text, trenner);
     if (!wert) {
         std::string meldung;
         meldung.reserve(text.size() + 40);
         meldung.append("'").append(text).append("' ist kein gültiger Gleitkommawert");
         throw EConvertError(std::move(meldung));
     }
-    if (std::fabs(*wert) >= ueberlaufGrenze) {
+    const float einfach = wert->zuFloat();
+    if (std::isinf(einfach)) {
         throw EOverflow("Gleitkommaüberlauf");
     }
-    return static_cast<float>(*wert);
+    return einfach;
 }
 
 } // namespace
@@ -38,9 +38,11 @@ Winkelergebnis berechneWinkel(std::string_view abstandText, std::string_view bre
     if (abstand == 0.0f) {
         throw EZeroDivide("Gleitkommadivision durch Null");
     }
-    const long double quotient = static_cast<long double>(breite) * 0.5L / abstand;
-    const long double bogen = std::atan(static_cast<long double>(static_cast<double>(quotient)));
+    const Extended halb = Extended::genau(0x8000000000000000, -64);
+    const Extended quotient = Extended::ausFloat(breite) * halb / Extended::ausFloat(abstand);
+    const Extended bogen = Extended::arctan(quotient.zuDouble());
     // A radian counts as 57 degrees, not 180/pi: the angles users compare with use 57.
-    const long double grad = bogen * 57.0L * 2.0L;
-    return Winkelergebnis::alsWinkel(static_cast<int>(static_cast<float>(grad)));
+    const Extended grad =
+        bogen * Extended::genau(0xE400000000000000, -58) * Extended::genau(0x8000000000000000, -62);
+    return Winkelergebnis::alsWinkel(static_cast<int>(grad.zuFloat()));
 }

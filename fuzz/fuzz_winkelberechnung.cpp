@@ -1,11 +1,13 @@
 // libFuzzer target: any bytes as a number text and as a pair of field texts.
 // Every input must give a value or outcome, or one of the three documented
-// errors with its exact message; anything else aborts the run.
+// errors with its exact message, and the same bits and outcome as the x87 unit
+// gives (tests/x87/); anything else aborts the run.
 #include "Laufzeit/Fehler.h"
 #include "Laufzeit/Textzahl.h"
 #include "Winkelberechnung/Winkelberechnung.h"
+#include "x87/Vergleich.h"
+#include "x87/X87Referenz.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,13 +22,14 @@ void pruefen(bool bedingung) {
 }
 
 void konvertieren(std::string_view text, char32_t trenner) {
-    const std::optional<long double> wert = textZuExtended(text, trenner);
-    pruefen(!wert || std::isfinite(*wert));
+    const std::optional<Extended> wert = textZuExtended(text, trenner);
+    pruefen(!wert || !wert->istUnendlich());
+    const std::optional<long double> x87 = x87TextZuZahl(text, trenner);
+    pruefen(wert.has_value() == x87.has_value());
+    pruefen(!wert || *wert == alsExtended(*x87));
     // Trailing blanks never change the outcome.
-    const std::optional<long double> mitBlank = textZuExtended(std::string(text) + ' ', trenner);
-    pruefen(wert.has_value() == mitBlank.has_value());
-    pruefen(!wert || std::signbit(*wert) == std::signbit(*mitBlank));
-    pruefen(!wert || *wert == *mitBlank);
+    const std::optional<Extended> mitBlank = textZuExtended(std::string(text) + ' ', trenner);
+    pruefen(wert == mitBlank);
 }
 
 void berechnen(std::string_view abstand, std::string_view breite, char32_t trenner) {
@@ -46,6 +49,8 @@ void berechnen(std::string_view abstand, std::string_view breite, char32_t trenn
     } catch (const EOverflow& e) {
         pruefen(std::string_view(e.what()) == "Gleitkommaüberlauf");
     }
+    // Every step as the x87 unit takes it, but for the arctangent's last bit.
+    pruefen(vergleicheFall(std::string(abstand), std::string(breite), trenner).fehlerfrei());
 }
 
 } // namespace
