@@ -14,7 +14,7 @@ INSTALL := scripts/install-deps
 
 .PHONY: all deps build run test test-deps format-check skript-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible check-incremental \
-	dauerlauf-meldungen windows test-windows \
+	dauerlauf-meldungen windows test-windows test-cpus vergleich-dauerlauf \
 	test-windows-uia bench-windows check-reproducible-windows arm64 test-arm64 \
 	test-package-arm64 check-reproducible-arm64 mutation clean
 
@@ -79,6 +79,20 @@ dauerlauf-meldungen: build
 	@$(INSTALL) test dauerlauf
 	python3 -B tests/e2e/meldungsdauerlauf.py --programm $(BUILD)/Programm/quelvo-brisalo \
 		--ausgabe $(BUILD)/dauerlauf
+
+# The computation on arm64, armhf, ppc64el, s390x, riscv64 and i386: cross-built and run
+# under qemu-user against a table of cases the x87 unit writes here (scripts/test-cpus).
+test-cpus: build
+	@$(INSTALL) cpus
+	scripts/test-cpus $(BUILD)
+
+# The portable computation against the x87 unit, step by step, on VERGLEICH_ANZAHL
+# generated cases of seed VERGLEICH_SAAT, on every core (tests/x87/x87dauerlauf.cpp).
+# About a quarter of an hour for 10^8 on two cores; not part of make test or CI.
+VERGLEICH_ANZAHL ?= 100000000
+VERGLEICH_SAAT ?= 1
+vergleich-dauerlauf: build
+	$(BUILD)/tests/x87/x87dauerlauf $(VERGLEICH_ANZAHL) $(VERGLEICH_SAAT)
 
 # A short, bounded libFuzzer run of the number conversion and the angle computation.
 test-fuzz:

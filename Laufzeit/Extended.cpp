@@ -134,6 +134,29 @@ Zerlegt zerlegen(const Extended& x) {
     return z;
 }
 
+// The bits of the IEEE format of the given width that x rounds to.
+std::uint64_t ieeeBits(const Extended& x, Format format, int breite) {
+    const int bruchbits = format.genauigkeit - 1;
+    const std::uint64_t vorzeichen = std::uint64_t{x.negativ()} << (breite - 1);
+    const std::uint64_t unendlich =
+        vorzeichen | (((std::uint64_t{1} << (breite - 1 - bruchbits)) - 1) << bruchbits);
+    if (x.istUnendlich()) {
+        return unendlich;
+    }
+    const Zerlegt z = zerlegen(x);
+    const Gerundet g = runden(z.negativ, {0, z.signifikand}, false, z.exponent, format);
+    if (g.unendlich) {
+        return unendlich;
+    }
+    if (g.signifikand == 0) {
+        return vorzeichen;
+    }
+    // A normal value's integer bit carries into the exponent field, which a subnormal's
+    // lacks: the sum is the field and the fraction in both cases.
+    const auto feld = static_cast<std::uint64_t>(g.exponent - format.kleinsterExponent);
+    return vorzeichen | ((feld << bruchbits) + g.signifikand);
+}
+
 } // namespace
 
 Extended Extended::gerundet(bool negativ, std::uint64_t hoch, std::uint64_t tief, bool mitRest,
@@ -170,33 +193,11 @@ Extended Extended::ausDouble(double wert) {
 }
 
 float Extended::zuFloat() const {
-    const std::uint32_t vorzeichen = negativ_ ? 0x80000000u : 0;
-    if (istUnendlich()) {
-        return std::bit_cast<float>(vorzeichen | 0x7F800000u);
-    }
-    const Zerlegt z = zerlegen(*this);
-    const Gerundet g = runden(z.negativ, {0, z.signifikand}, false, z.exponent, floatFormat);
-    if (g.unendlich || g.signifikand == 0) {
-        return std::bit_cast<float>(vorzeichen | (g.unendlich ? 0x7F800000u : 0));
-    }
-    // A normal float's integer bit carries into the exponent field, which a subnormal's
-    // lacks: the sum is the float's bits in both cases.
-    const auto feld = static_cast<std::uint32_t>(g.exponent + 149) << 23;
-    return std::bit_cast<float>(vorzeichen | (feld + static_cast<std::uint32_t>(g.signifikand)));
+    return std::bit_cast<float>(static_cast<std::uint32_t>(ieeeBits(*this, floatFormat, 32)));
 }
 
 double Extended::zuDouble() const {
-    const std::uint64_t vorzeichen = negativ_ ? std::uint64_t{1} << 63 : 0;
-    if (istUnendlich()) {
-        return std::bit_cast<double>(vorzeichen | 0x7FF0000000000000u);
-    }
-    const Zerlegt z = zerlegen(*this);
-    const Gerundet g = runden(z.negativ, {0, z.signifikand}, false, z.exponent, doubleFormat);
-    if (g.unendlich || g.signifikand == 0) {
-        return std::bit_cast<double>(vorzeichen | (g.unendlich ? 0x7FF0000000000000u : 0));
-    }
-    const auto feld = static_cast<std::uint64_t>(g.exponent + 1074) << 52;
-    return std::bit_cast<double>(vorzeichen | (feld + g.signifikand));
+    return std::bit_cast<double>(ieeeBits(*this, doubleFormat, 64));
 }
 
 Extended operator*(Extended a, Extended b) {
