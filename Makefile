@@ -15,7 +15,8 @@ INSTALL := scripts/install-deps
 .PHONY: all deps build run test test-deps format-check skript-check format test-asan test-fuzz test-debian13 fuzz \
 	bench bilder package package-deps test-package check-reproducible check-incremental \
 	dauerlauf-meldungen windows test-windows test-cpus vergleich-dauerlauf \
-	test-windows-uia bench-windows check-reproducible-windows mutation clean
+	test-windows-uia bench-windows check-reproducible-windows arm64 test-arm64 \
+	test-package-arm64 check-reproducible-arm64 mutation clean
 
 all: build
 
@@ -216,6 +217,38 @@ bench-windows: windows
 	cmake --build $(BENCH_BUILD) --target startuhr
 	$(WINDOWS_QT) cmake --build --preset windows --target leerfenster
 	bench/wine-start.sh $(BENCH_BUILD) $(WINDOWS_BUILD)
+
+# The program for 64-bit ARM (Debian's arm64), cross-built with Debian's g++-aarch64-linux-gnu
+# against the arm64 Qt that multiarch installs beside this machine's (cmake/debian-arm64.cmake):
+# $(ARM64_BUILD)/Programm/quelvo-brisalo, its tests, and its Debian package
+# $(ARM64_BUILD)/quelvo-brisalo_<version>_arm64.deb, made as make package makes the amd64 one.
+ARM64_BUILD := $(BUILD)/arm64
+arm64:
+	@$(INSTALL) run package arm64
+	cmake --preset arm64
+	cmake --build --preset arm64
+	rm -f $(ARM64_BUILD)/quelvo-brisalo_*.deb
+	cd $(ARM64_BUILD) && $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)) cpack -G DEB
+
+# Its tests under qemu-user: the unit and window tests on Qt's offscreen platform, and the
+# end-to-end scenarios with the arm64 program under Xvfb, plainly and under openbox.
+test-arm64: arm64
+	@$(INSTALL) test arm64
+	ctest --preset arm64
+
+# The arm64 package checked as the amd64 one is, but for installing it, which this machine
+# cannot (scripts/test-package says why): lintian, hardening-check, versions, contents and
+# dependencies; then the committed state gives the same package twice.
+test-package-arm64: arm64
+	@$(INSTALL) test-package
+	scripts/test-package $(ARM64_BUILD)/quelvo-brisalo_*_arm64.deb $(ARM64_BUILD)
+	scripts/check-reproducible arm64
+
+# The committed state's arm64 package built twice, in two fresh clones at paths of different
+# lengths, and compared byte for byte (scripts/check-reproducible arm64).
+check-reproducible-arm64:
+	@$(INSTALL) run package arm64
+	scripts/check-reproducible arm64
 
 # Draws the pictures in Bilder/ anew with our own generator; commit them with the change.
 bilder:

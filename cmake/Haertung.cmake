@@ -12,6 +12,9 @@
 # mark from the program and the flag would only add instructions. Where dpkg-buildflags
 # gives it (later Debian releases), it comes with the flags read here.
 #
+# Cross-built for another Debian architecture (cmake/debian-arm64.cmake), the flags are
+# those dpkg-buildflags gives for that architecture.
+#
 # For Windows (mingw-w64) the same compile flags, and in place of the ELF link flags
 # what Windows checks in the PE header: relocatable at a random high-entropy address
 # (ASLR), no code run from data pages (DEP). The program links statically, so it
@@ -35,10 +38,14 @@ set(QB_HAERTUNG_LDFLAGS -Wl,-z,relro -Wl,-z,now)
 
 find_program(QB_DPKG_BUILDFLAGS dpkg-buildflags)
 if(QB_DPKG_BUILDFLAGS)
+    set(qb_architektur)
+    if(QB_DEBIAN_ARCHITEKTUR)
+        set(qb_architektur DEB_HOST_ARCH=${QB_DEBIAN_ARCHITEKTUR})
+    endif()
     foreach(art CPPFLAGS CXXFLAGS LDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                ${QB_DPKG_BUILDFLAGS} --get ${art}
+                ${qb_architektur} ${QB_DPKG_BUILDFLAGS} --get ${art}
             OUTPUT_VARIABLE qb_flags OUTPUT_STRIP_TRAILING_WHITESPACE
             RESULT_VARIABLE rc)
         if(NOT rc EQUAL 0)

@@ -326,6 +326,10 @@ void TestZahlformat::trennerAusLocale() {
         QProcess localedef;
         localedef.start("localedef", {"-c", "-i", definition.fileName(), "-f", "UTF-8",
                                       verzeichnis.filePath(QString::fromLatin1(locale))});
+        // Debian 12's qemu-user refuses the clone() flags (CLONE_PIDFD) QProcess starts a
+        // child with; the end-to-end scenario "komma" reads such a locale there.
+        if (!localedef.waitForStarted() && qEnvironmentVariableIsSet("QB_EMULATOR"))
+            QSKIP("qemu-user cannot start a child process through QProcess");
         QVERIFY(localedef.waitForFinished());
         QVERIFY(QFile::exists(verzeichnis.filePath(QString::fromLatin1(locale))));
     }

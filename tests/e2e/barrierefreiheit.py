@@ -8,7 +8,7 @@ button with its enabled state, every field with its name and text, the pictures'
 descriptions, and the text of the message box when an error is shown. The program
 is driven with the keyboard and mouse through X, as in szenarien.py.
 
-    barrierefreiheit.py --programm PATH --ausgabe DIR
+    barrierefreiheit.py --programm PATH --ausgabe DIR [--emulator QEMU]
 """
 
 import argparse
@@ -289,6 +289,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True)
+    p.add_argument("--emulator", help="runs the program, built for another processor")
     args = p.parse_args()
     entwurf = programmdaten.entwurf(args.programm)
     ausgabe = os.path.join(args.ausgabe, "barrierefreiheit")
@@ -296,7 +297,8 @@ def main():
 
     x = XSitzung(ausgabe)
     busse = Barrierefreiheitsbus(x)
-    lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit")
+    lauf = Programmlauf(x, os.path.abspath(args.programm), ausgabe, "barrierefreiheit",
+                        emulator=args.emulator)
     s = Szenario("barrierefreiheit", x, lauf, ausgabe, entwurf)
     with Durchlauf(s.name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
         d.aufraeumen(x.beende)

@@ -2,7 +2,7 @@
 """The program started where no display can be opened: one German line on stderr, then
 Qt's own reason on a second line, exit code 1, no core dump, no window anywhere.
 
-    ohne_anzeige.py --programm PATH
+    ohne_anzeige.py --programm PATH [--emulator QEMU]
 """
 
 import argparse
@@ -29,11 +29,11 @@ FAELLE = {
 }
 
 
-def pruefe(programm, name, zusatz, grund, laufzeitverzeichnis):
+def pruefe(befehl, name, zusatz, grund, laufzeitverzeichnis):
     umgebung = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "DISPLAY", "WAYLAND_", "XDG_"))}
     umgebung.update(XDG_RUNTIME_DIR=laufzeitverzeichnis, LC_ALL="C.UTF-8", **zusatz)
-    ergebnis = subprocess.run([programm], env=umgebung, stdin=subprocess.DEVNULL,
+    ergebnis = subprocess.run(befehl, env=umgebung, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=60)
     fehler = []
     if ergebnis.returncode != 1:
@@ -54,10 +54,12 @@ def pruefe(programm, name, zusatz, grund, laufzeitverzeichnis):
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--programm", required=True)
+    p.add_argument("--emulator", help="runs the program, built for another processor")
     args = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="qb-ohne-anzeige-") as verzeichnis:
         os.chmod(verzeichnis, 0o700)
-        ergebnisse = [pruefe(os.path.abspath(args.programm), name, zusatz, grund, verzeichnis)
+        befehl = [*([args.emulator] if args.emulator else []), os.path.abspath(args.programm)]
+        ergebnisse = [pruefe(befehl, name, zusatz, grund, verzeichnis)
                       for name, (zusatz, grund) in FAELLE.items()]
     return 0 if all(ergebnisse) else 1
 

@@ -1,4 +1,5 @@
-"""One run of the real executable in an XSitzung, optionally under Valgrind's memcheck."""
+"""One run of the real executable in an XSitzung, optionally under Valgrind's memcheck, or
+through an emulator (qemu-user) where it is built for another processor."""
 
 import os
 import re
@@ -12,9 +13,10 @@ MEMCHECK_FEHLERCODE = 97
 
 
 class Programmlauf:
-    def __init__(self, sitzung, programm, ausgabe, name, unterdrueckungen=None):
+    def __init__(self, sitzung, programm, ausgabe, name, unterdrueckungen=None, emulator=None):
         self.sitzung = sitzung
         self.programm = programm
+        self.emulator = emulator
         self.protokoll = os.path.join(ausgabe, f"{name}.log")
         self.memcheck_protokoll = (os.path.join(ausgabe, f"{name}.memcheck.log")
                                    if unterdrueckungen else None)
@@ -22,7 +24,7 @@ class Programmlauf:
         self.prozess = None
 
     def starte(self, *argumente, zusatzumgebung=None):
-        befehl = [self.programm, *argumente]
+        befehl = [*([self.emulator] if self.emulator else []), self.programm, *argumente]
         if self.unterdrueckungen:
             befehl = ["valgrind", "--tool=memcheck", "--leak-check=full",
                       "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",

@@ -6,7 +6,7 @@ under openbox in its own X server: first the program plainly at the resolution t
 must give, then with the row's variables; both windows must stand at their designed
 places with their scaled sizes, and look the same to the pixel.
 
-    skalierung.py --programm PATH --ausgabe DIR
+    skalierung.py --programm PATH --ausgabe DIR [--emulator QEMU]
 """
 
 import argparse
@@ -62,11 +62,12 @@ def gleiche_pixel(a, b):
     return ergebnis.stderr.strip()
 
 
-def pruefe_zeile(name, programm, entwurf, ausgabe, sitzungs_ppi, xft_danach, variablen, ziel_ppi):
+def pruefe_zeile(name, programm, emulator, entwurf, ausgabe, sitzungs_ppi, xft_danach, variablen,
+                 ziel_ppi):
     verzeichnis = os.path.join(ausgabe, name.split(":")[0].replace(" ", "_"))
     os.makedirs(verzeichnis, exist_ok=True)
     sitzung = XSitzung(verzeichnis, ppi=sitzungs_ppi, fensterverwaltung=True)
-    lauf = Programmlauf(sitzung, programm, verzeichnis, "lauf")
+    lauf = Programmlauf(sitzung, programm, verzeichnis, "lauf", emulator=emulator)
     s = Szenario(name, sitzung, lauf, verzeichnis, entwurf)
     s.ppi = ziel_ppi
     with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_ausgabe(lauf)) as d:
@@ -93,9 +94,11 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True, help="directory for logs and screenshots")
+    p.add_argument("--emulator", help="runs the program, built for another processor")
     args = p.parse_args()
     entwurf = programmdaten.entwurf(args.programm)
-    ergebnisse = [pruefe_zeile(name, os.path.abspath(args.programm), entwurf, args.ausgabe, *zeile)
+    ergebnisse = [pruefe_zeile(name, os.path.abspath(args.programm), args.emulator, entwurf,
+                               args.ausgabe, *zeile)
                   for name, zeile in ZEILEN.items()]
     return 0 if all(ergebnisse) else 1
 

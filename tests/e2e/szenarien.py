@@ -6,7 +6,10 @@ sizes and icons, the keyboard focus, field texts read through the clipboard, the
 code. The resolution (Xft.dpi) and a real window manager (openbox) can be chosen.
 
     szenarien.py --programm PATH --ausgabe DIR [--memcheck SUPPRESSIONS]
-                 [--ppi 96|120|144] [--openbox] SZENARIO...
+                 [--ppi 96|120|144] [--openbox] [--emulator QEMU] SZENARIO...
+
+A program built for another processor runs through its emulator (qemu-aarch64-static);
+memcheck cannot check it there, so those runs are skipped, with exit code 77.
 """
 
 import argparse
@@ -17,7 +20,7 @@ import sys
 import tempfile
 
 import programmdaten
-from durchlauf import Durchlauf
+from durchlauf import Durchlauf, Uebersprungen
 from programmlauf import Programmlauf
 from szenario import AUFLOESUNGEN, Szenario, berichte_fehlschlag
 from xsitzung import Fehlschlag, XSitzung, melde
@@ -368,11 +371,20 @@ SZENARIEN = {
 }
 
 
-def fuehre_aus(name, programm, entwurf, ausgabe, unterdrueckungen, zeitfaktor, ppi, openbox):
+# ctest's code for a run that could not be made here (SKIP_RETURN_CODE).
+UEBERSPRUNGEN = 77
+
+
+def fuehre_aus(name, programm, entwurf, ausgabe, unterdrueckungen, zeitfaktor, ppi, openbox,
+               emulator):
     sitzung = XSitzung(ausgabe, zeitfaktor, ppi, openbox)
-    lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen)
+    lauf = Programmlauf(sitzung, programm, ausgabe, name, unterdrueckungen, emulator)
     s = Szenario(name, sitzung, lauf, ausgabe, entwurf)
     with Durchlauf(name, lambda: s.schritt.schritt, lambda: berichte_fehlschlag(s)) as d:
+        if unterdrueckungen and emulator:
+            raise Uebersprungen("Valgrind läuft nur mit Programmen für den Prozessor dieser "
+                                f"Maschine; unter {emulator} prüfte memcheck den Emulator, "
+                                "nicht das Programm")
         d.aufraeumen(sitzung.beende)
         d.aufraeumen(lauf.abbrechen)
         sitzung.starte()
@@ -389,6 +401,7 @@ def main():
     p.add_argument("--ppi", type=int, choices=AUFLOESUNGEN, default=120,
                    help="screen resolution, set as Xft.dpi")
     p.add_argument("--openbox", action="store_true", help="run under the openbox window manager")
+    p.add_argument("--emulator", help="runs the program, built for another processor")
     p.add_argument("szenarien", nargs="*", metavar="SZENARIO",
                    help="one of " + ", ".join(SZENARIEN) + "; all when none is named")
     args = p.parse_args()
@@ -404,9 +417,11 @@ def main():
     os.makedirs(args.ausgabe, exist_ok=True)
     zeitfaktor = 15.0 if args.memcheck else 1.0
     ergebnisse = [fuehre_aus(n, os.path.abspath(args.programm), entwurf, args.ausgabe,
-                             args.memcheck, zeitfaktor, args.ppi, args.openbox)
+                             args.memcheck, zeitfaktor, args.ppi, args.openbox, args.emulator)
                   for n in args.szenarien or SZENARIEN]
-    return 0 if all(ergebnisse) else 1
+    if False in ergebnisse:
+        return 1
+    return UEBERSPRUNGEN if None in ergebnisse else 0
 
 
 if __name__ == "__main__":

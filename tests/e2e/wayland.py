@@ -9,7 +9,7 @@ the program speaks is seen through libwayland's own trace (WAYLAND_DEBUG=client)
 the X server's window list. An X display that is named but cannot be opened leaves
 Wayland, which is there.
 
-    wayland.py --programm PATH --ausgabe DIR
+    wayland.py --programm PATH --ausgabe DIR [--emulator QEMU]
 """
 
 import argparse
@@ -82,14 +82,14 @@ class Westonsitzung:
         return ergebnis.stdout.decode(errors="replace")
 
 
-def pruefe(sitzung, programm, ausgabe, name, zusatz, auf_x):
+def pruefe(sitzung, befehl, ausgabe, name, zusatz, auf_x):
     umgebung = dict(sitzung.umgebung, WAYLAND_DISPLAY=sitzung.socket, XDG_SESSION_TYPE="wayland",
                     WAYLAND_DEBUG="client")
     for k, v in zusatz.items():
         umgebung[k] = sitzung.x_anzeige if v is True else v
     protokoll = os.path.join(ausgabe, "wayland-" + re.sub(r"\W+", "-", name).strip("-") + ".log")
     with open(protokoll, "w") as datei:
-        lauf = subprocess.Popen([programm], env=umgebung, stdin=subprocess.DEVNULL,
+        lauf = subprocess.Popen(befehl, env=umgebung, stdin=subprocess.DEVNULL,
                                 stdout=datei, stderr=subprocess.STDOUT)
 
     def beende_programm():
@@ -128,6 +128,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--programm", required=True)
     p.add_argument("--ausgabe", required=True, help="directory for logs")
+    p.add_argument("--emulator", help="runs the program, built for another processor")
     args = p.parse_args()
     global TITEL, APP_ID
     daten = programmdaten.lade(args.programm)
@@ -140,8 +141,8 @@ def main():
     sitzung = Westonsitzung(args.ausgabe)
     try:
         sitzung.starte()
-        ergebnisse = [pruefe(sitzung, os.path.abspath(args.programm), args.ausgabe, name,
-                             zusatz, auf_x)
+        befehl = [*([args.emulator] if args.emulator else []), os.path.abspath(args.programm)]
+        ergebnisse = [pruefe(sitzung, befehl, args.ausgabe, name, zusatz, auf_x)
                       for name, (zusatz, auf_x) in FAELLE.items()]
     except Fehlschlag as e:
         melde(f"weston: {e}")
