@@ -120,13 +120,14 @@ private:
     }
 
     std::string null() {
+        const std::string t(1, trenner_);
         const std::string formen[] = {"0",
                                       "-0",
                                       "+0",
-                                      "0" + std::string(1, trenner_) + "000",
+                                      std::string("0").append(t).append("000"),
                                       "-0e4999",
-                                      std::string(1, trenner_),
-                                      "-" + std::string(1, trenner_),
+                                      t,
+                                      std::string("-").append(t),
                                       " 0 ",
                                       "0e-5000"};
         return formen[zufall_.zahl(0, 8)];
