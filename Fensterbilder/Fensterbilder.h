@@ -11,5 +11,5 @@
 
 // The picture for the file `datei` in a window whose layout was scaled to the
 // window font `fensterschrift`. A file that is not one of the program's own
-// pictures shows as it is. The program hands it to its windows (Bild::setQuelle).
+// pictures shows as it is. The program hands it to its windows (Anwendung::setBildquelle).
 QImage fensterbild(const QString& datei, const QFont& fensterschrift);

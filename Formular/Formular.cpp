@@ -17,7 +17,7 @@ void setzeText(QLineEdit* feld, const QString& text) {
 
 Tfrm::Tfrm() : ui(std::make_unique<Ui::frm>()) {
     ui->setupUi(this);
-    richteEin();
+    passeEntwurfAn();
     verbinde(ui->btn_1, &Tfrm::btn_1Click);
     verbinde(ui->btn_2, &Tfrm::btn_2Click);
 }

@@ -1,8 +1,7 @@
 #include "Plattform/Anwendung.h"
 
+#include "Laufzeit/Dezimaltrenner.h"
 #include "Laufzeit/Fehler.h"
-#include "Laufzeit/Zahlformat.h"
-#include "Plattform/Anwendungsfenster.h"
 #include "Plattform/Anwendungsschrift.h"
 #include "Plattform/Aufloesung.h"
 #include "Plattform/Fehlermeldung.h"
@@ -10,6 +9,7 @@
 #include "Plattform/Qttexte.h"
 #include "Plattform/Startmeldungen.h"
 #include "Plattform/System.h"
+#include "Plattform/Taskleisteneintrag.h"
 
 #include <cstdio>
 
@@ -44,7 +44,7 @@ Anwendung::Anwendung(const char* name, const char* aufruf) : name_(name) {
     anwendungsschriftSetzen();
     dezimaltrennerNeuLesen();
     regionseinstellungenBeobachten(*qt_, *this);
-    anwendungsfenster_ = std::make_unique<Anwendungsfenster>();
+    eintrag_ = std::make_unique<Taskleisteneintrag>();
     aktuelleAnwendung = this;
 }
 
@@ -52,13 +52,13 @@ Anwendung::~Anwendung() {
     for (auto& fenster : fenster_) {
         delete fenster.data();
     }
-    anwendungsfenster_.reset();
+    eintrag_.reset();
     aktuelleAnwendung = nullptr;
 }
 
 void Anwendung::setTitel(const QString& titel) {
     titel_ = titel;
-    anwendungsfenster_->setTitel(titel);
+    eintrag_->setTitel(titel);
 }
 
 void Anwendung::dezimaltrennerNeuLesen() {
@@ -71,7 +71,7 @@ Anwendung& Anwendung::instanz() {
 
 void Anwendung::run() {
     if (hauptfenster_) {
-        hauptfensterZeigen(*hauptfenster_, startAnzeigeart(), *anwendungsfenster_);
+        hauptfensterZeigen(*hauptfenster_, startAnzeigeart(), *eintrag_);
     }
     QApplication::exec();
 }

@@ -4,6 +4,8 @@
 // Handlers run inside geschuetzt(), so no error ever unwinds through Qt's frames.
 #pragma once
 
+#include "Plattform/Bild.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class Anwendungsfenster;
+class Taskleisteneintrag;
 class QtAnwendung;
 class QTranslator;
 
@@ -33,15 +35,27 @@ public:
     Anwendung(const Anwendung&) = delete;
     Anwendung& operator=(const Anwendung&) = delete;
 
+    // The one that exists while the program runs. Everything that lives as long as
+    // the application (the task-bar entry, the pictures' source, the separator) is
+    // reached through it.
     static Anwendung& instanz();
 
     // The title of the program's task-bar entry and of its message boxes.
     void setTitel(const QString& titel);
 
+    // The program's one entry in the desktop's task bar.
+    Taskleisteneintrag& eintrag() const { return *eintrag_; }
+
+    // Where the windows' pictures come from at their scale; none until the program
+    // sets it, and a picture then shows its file as it is (Plattform/Bild.h).
+    Bild::Quelle bildquelle() const { return bildquelle_; }
+    void setBildquelle(Bild::Quelle quelle) { bildquelle_ = quelle; }
+
     // The decimal separator the typed numbers are read with: the user's locale's,
     // read at start and again by dezimaltrennerNeuLesen() whenever the regional
-    // settings change.
+    // settings change, until it is set otherwise.
     char32_t dezimaltrenner() const { return dezimaltrenner_; }
+    void setDezimaltrenner(char32_t zeichen) { dezimaltrenner_ = zeichen; }
     void dezimaltrennerNeuLesen();
 
     // Creates a window the application owns; the first one is the main window.
@@ -65,19 +79,18 @@ public:
     void handleException(std::exception_ptr fehler) noexcept;
 
 private:
-    // The window tests set the separator directly (tests/Fensterhilfe.h).
-    friend struct Testzugang;
     void showException(const std::exception& fehler);
     void zeigeMeldung(const QString& text);
 
     const char* name_;
     QString titel_;
     char32_t dezimaltrenner_ = U'.';
+    Bild::Quelle bildquelle_ = nullptr;
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QtAnwendung> qt_;
     std::unique_ptr<QTranslator> qtTexte_;
-    std::unique_ptr<Anwendungsfenster> anwendungsfenster_;
+    std::unique_ptr<Taskleisteneintrag> eintrag_;
     std::vector<QPointer<QWidget>> fenster_;
     QPointer<QWidget> hauptfenster_;
 };

@@ -1,6 +1,6 @@
 #include "Plattform/Anzeigeart.h"
 
-#include "Plattform/Anwendungsfenster.h"
+#include "Plattform/Taskleisteneintrag.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ Anzeigeart anzeigeartAusStartwert(int anzeigebefehl) {
     }
 }
 
-void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Anwendungsfenster& eintrag) {
+void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Taskleisteneintrag& eintrag) {
     switch (art) {
     case Anzeigeart::normal:
         fenster.show();

@@ -2,7 +2,7 @@
 // with (Plattform/System.h reads it where the system has one).
 #pragma once
 
-class Anwendungsfenster;
+class Taskleisteneintrag;
 class QWidget;
 
 enum class Anzeigeart { normal, maximiert, minimiertOhneAktivierung };
@@ -12,4 +12,4 @@ Anzeigeart anzeigeartAusStartwert(int anzeigebefehl);
 
 // Shows the main window as `art` says; minimised, it shows through the program's
 // task-bar entry `eintrag`, without taking the focus.
-void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Anwendungsfenster& eintrag);
+void hauptfensterZeigen(QWidget& fenster, Anzeigeart art, Taskleisteneintrag& eintrag);

@@ -1,13 +1,13 @@
 #include "Plattform/Bild.h"
 
+#include "Plattform/Anwendung.h"
+
 #include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
 namespace {
-
-Bild::Quelle quelle = nullptr;
 
 // Screen readers announce a picture as an image with its description, not as
 // an anonymous filler.
@@ -40,10 +40,6 @@ QImage bildLesen(const QString& datei) {
     return leser.read();
 }
 
-void Bild::setQuelle(Quelle neueQuelle) {
-    quelle = neueQuelle;
-}
-
 Bild::Bild(QWidget* parent) : QWidget(parent) {
     static const bool zugangAngemeldet = (QAccessible::installFactory(bildZugang), true);
     Q_UNUSED(zugangAngemeldet);
@@ -72,6 +68,7 @@ void Bild::verwerfen() {
 
 const QImage& Bild::anzeige() const {
     if (!anzeige_) {
+        const Quelle quelle = Anwendung::instanz().bildquelle();
         const QImage bild =
             layoutschrift_ && quelle ? quelle(datei_, *layoutschrift_) : bildLesen(datei_);
         anzeige_ = transparent_ && !bild.isNull() ? ohneSchluesselfarbe(bild) : bild;

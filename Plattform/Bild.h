@@ -4,8 +4,9 @@
 // left undrawn, so whatever lies beneath shows through.
 //
 // In a window whose layout was scaled to another text height, the picture
-// shown comes from the source the program hands down (Bild::setQuelle), which
-// gives the one made for that height; without a source a file shows as it is.
+// shown comes from the source the program hands down (Anwendung::setBildquelle),
+// which gives the one made for that height; without a source a file shows as it
+// is.
 #pragma once
 
 #include <QFont>
@@ -29,10 +30,8 @@ public:
     explicit Bild(QWidget* parent = nullptr);
 
     // The picture for the file `datei` in a window whose layout was scaled to
-    // the window font `fensterschrift`. The program sets it once, before its
-    // first window.
+    // the window font `fensterschrift`.
     using Quelle = QImage (*)(const QString& datei, const QFont& fensterschrift);
-    static void setQuelle(Quelle quelle);
 
     const QString& datei() const { return datei_; }
     void setDatei(const QString& datei);

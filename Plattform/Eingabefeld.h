@@ -15,13 +15,12 @@ public:
     using QLineEdit::QLineEdit;
 
     // The margin in pixels at the window's scale; the window sets it once laid out.
+    int innenrand() const { return innenrand_; }
     void setInnenrand(int pixel);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    // The window tests read the margin (tests/Fensterhilfe.h).
-    friend struct Testzugang;
     int innenrand_ = 1;
 };

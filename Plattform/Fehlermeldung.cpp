@@ -1,8 +1,9 @@
 #include "Plattform/Fehlermeldung.h"
 
-#include "Plattform/Anwendungsfenster.h"
+#include "Plattform/Anwendung.h"
 #include "Plattform/Dialogplatz.h"
 #include "Plattform/Meldungstext.h"
+#include "Plattform/Taskleisteneintrag.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -161,9 +162,7 @@ void zeigeFehlermeldung(const QString& titel, const QString& text) {
     QPointer<QWidget> vorher = QApplication::activeWindow();
     Fehlermeldung box(titel, text, vorher);
     box.platziere();
-    if (Anwendungsfenster* eintrag = Anwendungsfenster::aktuelles()) {
-        eintrag->richteEin(&box);
-    }
+    Anwendung::instanz().eintrag().nimmAuf(&box);
     box.exec();
     if (vorher && vorher->isVisible()) {
         vorher->activateWindow();

@@ -2,10 +2,10 @@
 
 #include "Anordnung/Skalierung.h"
 #include "Plattform/Anwendung.h"
-#include "Plattform/Anwendungsfenster.h"
 #include "Plattform/Beschriftung.h"
 #include "Plattform/Bild.h"
 #include "Plattform/Eingabefeld.h"
+#include "Plattform/Taskleisteneintrag.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -43,7 +43,7 @@ Fenster::Fenster()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {}
 
-void Fenster::richteEin() {
+void Fenster::passeEntwurfAn() {
     skaliere();
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -120,11 +120,10 @@ void Fenster::fokusAufErstesElement() {
 
 void Fenster::setVisible(bool sichtbar) {
     if (sichtbar && !testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-        if (Anwendungsfenster* eintrag = Anwendungsfenster::aktuelles()) {
-            eintrag->richteEin(this);
-            if (testAttribute(Qt::WA_Moved)) {
-                eintrag->stelleAufEntwurfsplatz(this);
-            }
+        Taskleisteneintrag& eintrag = Anwendung::instanz().eintrag();
+        eintrag.nimmAuf(this);
+        if (testAttribute(Qt::WA_Moved)) {
+            eintrag.stelleAufEntwurfsplatz(this);
         }
     }
     QWidget::setVisible(sichtbar);

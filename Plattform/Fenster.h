@@ -1,5 +1,5 @@
 // The base of both windows. A window class calls its uic setupUi(), then
-// richteEin(), which scales the designed layout to the screen and gives labels
+// passeEntwurfAn(), which scales the designed layout to the screen and gives labels
 // their look, and connects each button to its click handler with verbinde(),
 // which runs the handler under geschuetzt(). A fixed dialog border with a close
 // box only; Enter and Space press the focused button, Enter in a field and
@@ -28,7 +28,7 @@ public:
 protected:
     Fenster();
 
-    void richteEin();
+    void passeEntwurfAn();
 
     // A click on the button runs the window's handler; what the handler throws goes
     // to the application's error handling, and the window stays usable.

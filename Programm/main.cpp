@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
     // windows to the entry, and so to its name and icon, by it; on Windows it is
     // the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(QB_APP_ID));
-    // The windows show the program's own pictures, made for their scale.
-    Bild::setQuelle(fensterbild);
     try {
         Anwendung anwendung(QB_NAME, argc > 0 ? argv[0] : nullptr);
         geschuetzt([&] {
             anwendung.setTitel(QStringLiteral(QB_TITEL));
+            // The windows show the program's own pictures, made for their scale.
+            anwendung.setBildquelle(fensterbild);
             QApplication::setWindowIcon(programmsymbol());
             anwendung.createForm(frmStart);
             anwendung.run();

@@ -7,7 +7,7 @@ TfrmStart* frmStart = nullptr;
 TfrmStart::TfrmStart(Rechnerbau rechnerbau)
     : ui(std::make_unique<Ui::frmStart>()), rechnerbau_(rechnerbau) {
     ui->setupUi(this);
-    richteEin();
+    passeEntwurfAn();
     verbinde(ui->btnStart, &TfrmStart::clickStart);
     verbinde(ui->btnEnde, &TfrmStart::clickEnde);
     verbinde(ui->btnBeenden, &TfrmStart::btnBeendenClick);

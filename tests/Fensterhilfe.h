@@ -57,17 +57,6 @@ template <class T> T* element(const QObject* fenster, const char* name) {
     return gefunden;
 }
 
-// What the tests set and read inside the platform's objects, which the program
-// itself never does.
-struct Testzugang {
-    // The separator the typed numbers are read with, until the locale is read again.
-    static void setDezimaltrenner(char32_t zeichen) {
-        Anwendung::instanz().dezimaltrenner_ = zeichen;
-    }
-    // An edit field's margin between frame and text, in pixels.
-    static int innenrand(const Eingabefeld& feld) { return feld.innenrand_; }
-};
-
 inline QPushButton* knopf(const QObject* fenster, const char* name) {
     return element<QPushButton>(fenster, name);
 }
@@ -469,9 +458,9 @@ void pruefeLayoutzeile(const QWidget* fenster, const Fensterentwurf& entwurf,
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \
-        Bild::setQuelle(fensterbild);                                                              \
         Anwendung anwendung(QB_NAME, argv[0]);                                                     \
         anwendung.setTitel(QStringLiteral(QB_TITEL));                                              \
+        anwendung.setBildquelle(fensterbild);                                                      \
         Testklasse test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

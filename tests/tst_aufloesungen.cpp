@@ -247,7 +247,7 @@ private slots:
         feld->setText(text);
         feld->setCursorPosition(amEnde ? int(text.size()) : 0);
         const QImage bild = feld->grab().toImage();
-        const int m = Testzugang::innenrand(*feld);
+        const int m = feld->innenrand();
         QCOMPARE(m, skaliert(1, texthoehe(rechner->font())));
         QVERIFY(m >= 1);
         // Rows below the rounded corners, where the text runs.

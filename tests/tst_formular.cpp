@@ -46,7 +46,7 @@ private slots:
 
     // A German user's separator, held by the application as the window reads it.
     void init() {
-        Testzugang::setDezimaltrenner(U',');
+        Anwendung::instanz().setDezimaltrenner(U',');
         fenster = std::make_unique<Tfrm>();
     }
 
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, breite);
         QFETCH(QString, ergebnis);
         QFETCH(QString, meldung);
-        Testzugang::setDezimaltrenner(trenner);
+        Anwendung::instanz().setDezimaltrenner(trenner);
         feld(fenster.get(), "edt_3")->setText(QStringLiteral("10"));
         feld(fenster.get(), "edt_2")->setText(breite);
         Meldungsfaenger faenger;

@@ -1,7 +1,7 @@
 #include "Fensterhilfe.h"
 
+#include "Laufzeit/Dezimaltrenner.h"
 #include "Laufzeit/Fehler.h"
-#include "Laufzeit/Zahlformat.h"
 #include "Plattform/Bild.h"
 #include "Plattform/Fenster.h"
 #include "Plattform/Rahmen.h"
@@ -59,7 +59,7 @@ public:
         knopf->setGeometry(10, 10, 80, 24);
         feld = new QLineEdit(this);
         feld->setGeometry(10, 50, 80, 24);
-        richteEin();
+        passeEntwurfAn();
         verbinde(knopf, &Probefenster::losClick);
     }
 
@@ -493,7 +493,7 @@ private slots:
     }
 
     void gebietsschemaWechselLiestTrennerNeu() {
-        Testzugang::setDezimaltrenner(U'#');
+        Anwendung::instanz().setDezimaltrenner(U'#');
         QEvent wechsel(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &wechsel);
         QCOMPARE(Anwendung::instanz().dezimaltrenner(), dezimaltrennerAusLocale());

@@ -1,8 +1,8 @@
 // The number conversion: its accepted form with several separators, its limits,
 // its bit-exact values, and the decimal separator read from the locale. The values
 // are written out as the x87 unit gives them, so every processor is held to them.
+#include "Laufzeit/Dezimaltrenner.h"
 #include "Laufzeit/Textzahl.h"
-#include "Laufzeit/Zahlformat.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

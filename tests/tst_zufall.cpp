@@ -272,7 +272,7 @@ void tst_zufall::zufallsfolge() {
     QFETCH(int, aktionen);
     QFETCH(char32_t, trenner);
     trenner_ = trenner;
-    Testzugang::setDezimaltrenner(trenner);
+    Anwendung::instanz().setDezimaltrenner(trenner);
     zufall_ = Zufall(saat);
     texte_.emplace(zufall_);
 

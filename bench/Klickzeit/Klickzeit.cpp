@@ -48,8 +48,8 @@ void ausgeben(const char* was, std::vector<double> werte) {
 
 int main() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Bild::setQuelle(fensterbild);
     Anwendung anwendung(QB_NAME, "klickzeit");
+    anwendung.setBildquelle(fensterbild);
     Tfrm fenster;
     fenster.anzeigen();
     if (!QTest::qWaitForWindowExposed(&fenster))

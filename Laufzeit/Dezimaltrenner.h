@@ -1,5 +1,5 @@
 // Where the decimal separator comes from: the user's locale, one file per system
-// (Laufzeit/<system>/Zahlformat.cpp). The separator in use is not kept here;
+// (Laufzeit/<system>/Dezimaltrenner.cpp). The separator in use is not kept here;
 // the application object reads it at start and again when the system settings
 // change, and every conversion is given it as a parameter.
 #pragma once

@@ -15,22 +15,18 @@
 
 class QWidget;
 
-class Anwendungsfenster {
+class Taskleisteneintrag {
 public:
-    Anwendungsfenster();
-    ~Anwendungsfenster();
-    Anwendungsfenster(const Anwendungsfenster&) = delete;
-    Anwendungsfenster& operator=(const Anwendungsfenster&) = delete;
-
-    // The one that exists while the application does; none in tests that build a
-    // window on its own.
-    static Anwendungsfenster* aktuelles();
+    Taskleisteneintrag();
+    ~Taskleisteneintrag();
+    Taskleisteneintrag(const Taskleisteneintrag&) = delete;
+    Taskleisteneintrag& operator=(const Taskleisteneintrag&) = delete;
 
     void setTitel(const QString& titel);
 
-    // Before a window first shows: a form or box of the program, owned by the entry
-    // unless something else owns it already.
-    void richteEin(QWidget* fenster);
+    // Takes in a form or box of the program before it first shows: owned by the
+    // entry unless something else owns it already, with the entry's frame and menu.
+    void nimmAuf(QWidget* fenster);
 
     // Before a window placed at its designed position first shows: on Windows that
     // position is its outer rectangle's, as Windows gives it to every program.

@@ -1,5 +1,5 @@
 // The decimal separator of the user's regional settings, as Windows keeps them.
-#include "Laufzeit/Zahlformat.h"
+#include "Laufzeit/Dezimaltrenner.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "Plattform/Anwendungsfenster.h"
+#include "Plattform/Taskleisteneintrag.h"
 
 #include "Plattform/Anwendung.h"
 
@@ -14,8 +14,6 @@
 #include <shobjidl.h>
 
 namespace {
-
-Anwendungsfenster* aktuellesFenster = nullptr;
 
 // Only Windows' own platform has native windows to own and menus to trim; the tests
 // also run on the offscreen one.
@@ -91,9 +89,9 @@ BOOL CALLBACK zeigeEigeneVon(HWND fenster, LPARAM daten) {
 
 // The application's own window. A window of Qt's, so that Qt itself makes it the
 // owner of the forms (their transient parent) each time one shows.
-class Eintrag : public QWindow {
+class Eintragsfenster : public QWindow {
 public:
-    Eintrag() {
+    Eintragsfenster() {
         setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -111,7 +109,7 @@ public:
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
 
-    ~Eintrag() override { RemovePropW(hwnd_, L"QuelvoBrisalo.Eintrag"); }
+    ~Eintragsfenster() override { RemovePropW(hwnd_, L"QuelvoBrisalo.Eintrag"); }
 
     HWND hwnd() const { return hwnd_; }
 
@@ -172,70 +170,64 @@ private:
 
 } // namespace
 
-struct Anwendungsfenster::Daten {
-    std::unique_ptr<Eintrag> eintrag;
+struct Taskleisteneintrag::Daten {
+    std::unique_ptr<Eintragsfenster> eigenesFenster;
     // Held while the program runs: installer and uninstaller ask for it by the app id
     // and leave a running program alone (Windows/Installer.nsi.in).
     HANDLE laeuft = nullptr;
     QMetaObject::Connection aktivierung;
 };
 
-Anwendungsfenster::Anwendungsfenster() : d_(std::make_unique<Daten>()) {
+Taskleisteneintrag::Taskleisteneintrag() : d_(std::make_unique<Daten>()) {
     // The task bar groups and pins the program by its app id, the Start-menu
     // shortcut's: the desktop file name the program set before it started.
     const std::wstring appId = QGuiApplication::desktopFileName().toStdWString();
     SetCurrentProcessExplicitAppUserModelID(appId.c_str());
     if (nativ()) {
         d_->laeuft = CreateMutexW(nullptr, FALSE, appId.c_str());
-        d_->eintrag = std::make_unique<Eintrag>();
+        d_->eigenesFenster = std::make_unique<Eintragsfenster>();
     }
     d_->aktivierung = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
-                                       [eintrag = d_->eintrag.get()](QWindow* f) {
-                                           if (f != nullptr && f != eintrag) {
+                                       [eintragsfenster = d_->eigenesFenster.get()](QWindow* f) {
+                                           if (f != nullptr && f != eintragsfenster) {
                                                zuletztAktiv() = f;
                                            }
                                        });
-    aktuellesFenster = this;
 }
 
-Anwendungsfenster::~Anwendungsfenster() {
+Taskleisteneintrag::~Taskleisteneintrag() {
     QObject::disconnect(d_->aktivierung);
     if (d_->laeuft != nullptr) {
         CloseHandle(d_->laeuft);
     }
-    aktuellesFenster = nullptr;
 }
 
-Anwendungsfenster* Anwendungsfenster::aktuelles() {
-    return aktuellesFenster;
-}
-
-void Anwendungsfenster::setTitel(const QString& titel) {
-    if (d_->eintrag) {
-        d_->eintrag->setTitle(titel);
+void Taskleisteneintrag::setTitel(const QString& titel) {
+    if (d_->eigenesFenster) {
+        d_->eigenesFenster->setTitle(titel);
     }
 }
 
-void Anwendungsfenster::richteEin(QWidget* fenster) {
-    if (!d_->eintrag) {
+void Taskleisteneintrag::nimmAuf(QWidget* fenster) {
+    if (!d_->eigenesFenster) {
         return;
     }
-    const auto eigenes = reinterpret_cast<HWND>(fenster->winId());
+    const auto hwnd = reinterpret_cast<HWND>(fenster->winId());
     if (fenster->windowHandle()->transientParent() == nullptr) {
-        fenster->windowHandle()->setTransientParent(d_->eintrag.get());
+        fenster->windowHandle()->setTransientParent(d_->eigenesFenster.get());
     }
     // A fixed dialog frame: no sizing border, no minimise or maximise box (Qt gives
     // a message box with an icon a sizing border whatever its flags say), and a
     // system menu that moves and closes, nothing else.
-    const LONG_PTR stil = GetWindowLongPtrW(eigenes, GWL_STYLE);
+    const LONG_PTR stil = GetWindowLongPtrW(hwnd, GWL_STYLE);
     const LONG_PTR fest =
         (stil & ~LONG_PTR(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) | WS_DLGFRAME;
     if (fest != stil) {
-        SetWindowLongPtrW(eigenes, GWL_STYLE, fest);
-        SetWindowPos(eigenes, nullptr, 0, 0, 0, 0,
+        SetWindowLongPtrW(hwnd, GWL_STYLE, fest);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    const HMENU menue = GetSystemMenu(eigenes, FALSE);
+    const HMENU menue = GetSystemMenu(hwnd, FALSE);
     for (const UINT befehl : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
         DeleteMenu(menue, befehl, MF_BYCOMMAND);
     }
@@ -247,15 +239,15 @@ void Anwendungsfenster::richteEin(QWidget* fenster) {
 // rectangle lacks, as measured from Windows itself: whatever frame the window has.
 // Hidden, the native window is still at its normal place, also when it is to show
 // maximised or minimised.
-void Anwendungsfenster::stelleAufEntwurfsplatz(QWidget* fenster) {
+void Taskleisteneintrag::stelleAufEntwurfsplatz(QWidget* fenster) {
     if (!nativ()) {
         return;
     }
     const QPoint entwurf = fenster->pos();
-    const auto eigenes = reinterpret_cast<HWND>(fenster->winId());
+    const auto hwnd = reinterpret_cast<HWND>(fenster->winId());
     RECT rahmen{};
     POINT innen{0, 0};
-    if (GetWindowRect(eigenes, &rahmen) && ClientToScreen(eigenes, &innen)) {
+    if (GetWindowRect(hwnd, &rahmen) && ClientToScreen(hwnd, &innen)) {
         const QPoint fehlt = entwurf - QPoint(rahmen.left, rahmen.top);
         if (!fehlt.isNull()) {
             fenster->setGeometry(QRect(QPoint(innen.x, innen.y) + fehlt, fenster->size()));
@@ -263,8 +255,8 @@ void Anwendungsfenster::stelleAufEntwurfsplatz(QWidget* fenster) {
     }
 }
 
-void Anwendungsfenster::zeigeMinimiert(QWidget* hauptfenster) {
-    if (!d_->eintrag) {
+void Taskleisteneintrag::zeigeMinimiert(QWidget* hauptfenster) {
+    if (!d_->eigenesFenster) {
         hauptfenster->showMinimized();
         return;
     }
@@ -273,6 +265,6 @@ void Anwendungsfenster::zeigeMinimiert(QWidget* hauptfenster) {
     hauptfenster->setAttribute(Qt::WA_ShowWithoutActivating);
     hauptfenster->show();
     hauptfenster->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    ShowOwnedPopups(d_->eintrag->hwnd(), FALSE);
-    ShowWindow(d_->eintrag->hwnd(), SW_SHOWMINNOACTIVE);
+    ShowOwnedPopups(d_->eigenesFenster->hwnd(), FALSE);
+    ShowWindow(d_->eigenesFenster->hwnd(), SW_SHOWMINNOACTIVE);
 }

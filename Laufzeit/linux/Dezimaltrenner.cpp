@@ -1,6 +1,6 @@
 // The decimal separator of the user's locale, as the C library reads it from the
 // environment (LC_ALL, LC_NUMERIC, LANG).
-#include "Laufzeit/Zahlformat.h"
+#include "Laufzeit/Dezimaltrenner.h"
 
 #include "Laufzeit/Utf8.h"
 

@@ -54,7 +54,7 @@ QString titel(HWND fenster) {
 
 } // namespace
 
-class TestAnwendungsfenster : public QObject {
+class TestTaskleisteneintrag : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QB_FENSTERTEST_MAIN(TestAnwendungsfenster)
-#include "tst_anwendungsfenster.moc"
+QB_FENSTERTEST_MAIN(TestTaskleisteneintrag)
+#include "tst_taskleisteneintrag.moc"
