@@ -49,9 +49,16 @@ bool erzeugeBilder(const QString& ordner) {
         }
     };
     satz(fensterschrift(entwurfsPpi), QStringLiteral("./"));
-    for (int ppi : eingebautePpi) {
-        const QFont schrift = fensterschrift(ppi);
-        satz(schrift, QStringLiteral("%1/").arg(texthoehe(schrift)));
+    for (const Bildsatz& s : eingebauteSaetze()) {
+        // A set in a folder the windows at its resolution never look in would be dead weight.
+        const QFont schrift = fensterschrift(s.ppi);
+        if (texthoehe(schrift) != s.texthoehe) {
+            std::fprintf(stderr, "The set for %d ppi belongs in %d/, not in %d/.\n", s.ppi,
+                         texthoehe(schrift), s.texthoehe);
+            gut = false;
+            continue;
+        }
+        satz(schrift, QStringLiteral("%1/").arg(s.texthoehe));
     }
     for (int kante : symbolgroessen)
         gut = schreibe(zeichneSymbol(kante),

@@ -13,12 +13,15 @@
 #include <QFont>
 #include <QImage>
 
-#include <array>
 #include <vector>
 
 // The window font on a screen of the given ppi, at the height the
 // calculator's layout gives it.
 QFont fensterschrift(int ppi);
+
+// The logo in its two designed sizes: the calculator's, and the agreement window's.
+QImage zeichneKleinesLogo(const QFont& fensterschrift);
+QImage zeichneGrossesLogo(const QFont& fensterschrift);
 
 // A picture of the windows: its file, as the layouts name it under
 // :/bilder/, and how it is drawn for a window font.
@@ -30,9 +33,15 @@ struct Bilddatei {
     int jpegQualitaet;
     QImage (*zeichnen)(const QFont& fensterschrift);
 };
+// Every picture of the windows, from the build (QB_BILDER in CMakeLists.txt).
 const std::vector<Bilddatei>& bilddateien();
 
-// The screens whose pictures are built into the program besides the design's
-// 120 ppi, each set in a folder named after its text height. Common desktop
-// settings: they start without drawing anything.
-inline constexpr std::array<int, 3> eingebautePpi{96, 144, 192};
+// A set of the pictures built into the program besides the design's: the
+// screen resolution it is made for, and its folder under :/bilder/ (and in
+// Bilder/), the window font's text height there. For common desktop settings,
+// which so start without drawing anything. From the build (QB_BILDSAETZE).
+struct Bildsatz {
+    int ppi;
+    int texthoehe;
+};
+const std::vector<Bildsatz>& eingebauteSaetze();

@@ -1,5 +1,6 @@
 # The program's facts (top-level CMakeLists.txt) for everything that needs them:
 #   <build>/erzeugt/Programmdaten.h   for the C++ code, through qb::wurzel
+#   <build>/erzeugt/Bilddateiliste.cpp  the pictures and their sets, for bildzeichnung
 #   <build>/programmdaten.json        for the Python tests
 #   <build>/programmdaten.sh          for the shell scripts (bench/, scripts/)
 # The windows' layouts and the manual pages are configured from them where they are
@@ -58,3 +59,33 @@ set(QB_SYMBOLDATEIEN)
 foreach(groesse IN LISTS QB_SYMBOLGROESSEN)
     list(APPEND QB_SYMBOLDATEIEN ${PROJECT_SOURCE_DIR}/Bilder/icons/quelvo-brisalo-${groesse}.png)
 endforeach()
+
+# The windows' pictures and the sets built in (QB_BILDER, QB_BILDSAETZE): their table
+# for Bildzeichnung/, written into a source of bildzeichnung, and every file of every
+# set in Bilder/ for Fensterbilder/ to build into the program.
+set(qb_zeilen)
+set(QB_BILDERDATEIEN)
+foreach(qb_bild IN LISTS QB_BILDER)
+    if(NOT qb_bild MATCHES "^(([a-z0-9_]+)\\.(bmp|png)):([A-Za-z]+):([0-9]+)$")
+        message(FATAL_ERROR "QB_BILDER: '${qb_bild}' is no file.bmp|png:function:quality")
+    endif()
+    string(APPEND qb_zeilen "        {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_3}\", "
+        "${CMAKE_MATCH_5}, ${CMAKE_MATCH_4}},\n")
+    list(APPEND QB_BILDERDATEIEN ${PROJECT_SOURCE_DIR}/Bilder/${CMAKE_MATCH_1})
+endforeach()
+set(QB_BILDER_ZEILEN "${qb_zeilen}")
+set(qb_zeilen)
+foreach(qb_satz IN LISTS QB_BILDSAETZE)
+    if(NOT qb_satz MATCHES "^([0-9]+):([0-9]+)$")
+        message(FATAL_ERROR "QB_BILDSAETZE: '${qb_satz}' is no ppi:folder")
+    endif()
+    set(qb_ordner ${CMAKE_MATCH_2})
+    string(APPEND qb_zeilen "        {${CMAKE_MATCH_1}, ${qb_ordner}},\n")
+    foreach(qb_bild IN LISTS QB_BILDER)
+        string(REGEX REPLACE ":.*" "" qb_datei "${qb_bild}")
+        list(APPEND QB_BILDERDATEIEN ${PROJECT_SOURCE_DIR}/Bilder/${qb_ordner}/${qb_datei})
+    endforeach()
+endforeach()
+set(QB_BILDSAETZE_ZEILEN "${qb_zeilen}")
+set(QB_BILDDATEILISTE_QUELLE ${QB_ERZEUGT}/Bilddateiliste.cpp)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Bilddateiliste.cpp.in ${QB_BILDDATEILISTE_QUELLE} @ONLY)

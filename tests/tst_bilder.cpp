@@ -203,8 +203,8 @@ constexpr int symbolgroessen[]{SYMBOLGROESSEN};
 // The design's 120 ppi and every resolution with pictures built in.
 QList<int> ppiMitBildern() {
     QList<int> liste{entwurfsPpi};
-    for (int ppi : eingebautePpi)
-        liste << ppi;
+    for (const Bildsatz& satz : eingebauteSaetze())
+        liste << satz.ppi;
     return liste;
 }
 
@@ -294,17 +294,21 @@ void TestBilder::format() {
     }
 }
 
-// A set built in for a text height serves every window of that height; the
-// strip is drawn for the caption's font, so only one font size may give it.
+// A set built in for a text height serves every window of that height, and lies
+// in the folder the windows of its resolution look in; the strip is drawn for the
+// caption's font, so only one font size may give it.
 void TestBilder::eingebauteSaetzeGeltenFuerGenauEineSchrift_data() {
     QTest::addColumn<int>("ppi");
-    for (int ppi : eingebautePpi)
-        QTest::addRow("%d ppi", ppi) << ppi;
+    QTest::addColumn<int>("ordner");
+    for (const Bildsatz& satz : eingebauteSaetze())
+        QTest::addRow("%d ppi", satz.ppi) << satz.ppi << satz.texthoehe;
 }
 
 void TestBilder::eingebauteSaetzeGeltenFuerGenauEineSchrift() {
     QFETCH(int, ppi);
+    QFETCH(int, ordner);
     const QFont eigene = fensterschrift(ppi);
+    QCOMPARE(texthoehe(eigene), ordner);
     for (int pixel = 4; pixel < 4 * eigene.pixelSize(); ++pixel) {
         QFont andere = eigene;
         andere.setPixelSize(pixel);
