@@ -105,5 +105,5 @@ void Anwendung::showException(const std::exception& fehler) {
 }
 
 void Anwendung::zeigeMeldung(const QString& text) {
-    zeigeFehlermeldung(titel_, mitSchlusspunkt(text));
+    zeigeFehlermeldung(titel_, mitSchlusspunkt(text), *eintrag_);
 }

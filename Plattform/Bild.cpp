@@ -1,7 +1,5 @@
 #include "Plattform/Bild.h"
 
-#include "Plattform/Anwendung.h"
-
 #include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QImageReader>
@@ -56,8 +54,9 @@ void Bild::setTransparent(bool transparent) {
     verwerfen();
 }
 
-void Bild::setLayoutschrift(const QFont& schrift) {
+void Bild::setLayoutschrift(const QFont& schrift, Quelle quelle) {
     layoutschrift_ = schrift;
+    quelle_ = quelle;
     verwerfen();
 }
 
@@ -68,9 +67,8 @@ void Bild::verwerfen() {
 
 const QImage& Bild::anzeige() const {
     if (!anzeige_) {
-        const Quelle quelle = Anwendung::instanz().bildquelle();
         const QImage bild =
-            layoutschrift_ && quelle ? quelle(datei_, *layoutschrift_) : bildLesen(datei_);
+            layoutschrift_ && quelle_ ? quelle_(datei_, *layoutschrift_) : bildLesen(datei_);
         anzeige_ = transparent_ && !bild.isNull() ? ohneSchluesselfarbe(bild) : bild;
     }
     return *anzeige_;

@@ -4,9 +4,9 @@
 // left undrawn, so whatever lies beneath shows through.
 //
 // In a window whose layout was scaled to another text height, the picture
-// shown comes from the source the program hands down (Anwendung::setBildquelle),
-// which gives the one made for that height; without a source a file shows as it
-// is.
+// shown comes from the source the program hands down (Anwendung::setBildquelle)
+// and the window passes on, which gives the one made for that height; without a
+// source a file shows as it is.
 #pragma once
 
 #include <QFont>
@@ -37,8 +37,9 @@ public:
     void setDatei(const QString& datei);
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);
-    // The window font the layout was scaled to; its line height is the scale.
-    void setLayoutschrift(const QFont& schrift);
+    // The window font the layout was scaled to, whose line height is the scale,
+    // and where the picture for that scale comes from (none: the file as it is).
+    void setLayoutschrift(const QFont& schrift, Quelle quelle);
 
     // The image as it is drawn, transparency applied. Read when first needed,
     // so a picture is loaded once, for the scale it is shown at.
@@ -53,5 +54,6 @@ private:
     QString datei_;
     bool transparent_ = false;
     std::optional<QFont> layoutschrift_;
+    Quelle quelle_ = nullptr;
     mutable std::optional<QImage> anzeige_;
 };

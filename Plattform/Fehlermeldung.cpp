@@ -1,6 +1,5 @@
 #include "Plattform/Fehlermeldung.h"
 
-#include "Plattform/Anwendung.h"
 #include "Plattform/Dialogplatz.h"
 #include "Plattform/Meldungstext.h"
 #include "Plattform/Taskleisteneintrag.h"
@@ -158,11 +157,11 @@ private:
 
 } // namespace
 
-void zeigeFehlermeldung(const QString& titel, const QString& text) {
+void zeigeFehlermeldung(const QString& titel, const QString& text, Taskleisteneintrag& eintrag) {
     QPointer<QWidget> vorher = QApplication::activeWindow();
     Fehlermeldung box(titel, text, vorher);
     box.platziere();
-    Anwendung::instanz().eintrag().nimmAuf(&box);
+    eintrag.nimmAuf(&box);
     box.exec();
     if (vorher && vorher->isVisible()) {
         vorher->activateWindow();

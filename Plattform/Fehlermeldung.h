@@ -8,6 +8,8 @@
 
 #include <QString>
 
-// Shows the box and returns once it is closed; the window active before is
-// active again afterwards.
-void zeigeFehlermeldung(const QString& titel, const QString& text);
+class Taskleisteneintrag;
+
+// Shows the box, taken in by the program's task-bar entry `eintrag`, and returns
+// once it is closed; the window active before is active again afterwards.
+void zeigeFehlermeldung(const QString& titel, const QString& text, Taskleisteneintrag& eintrag);

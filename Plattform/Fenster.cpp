@@ -84,7 +84,7 @@ void Fenster::skaliere() {
             element->setFont(eigene);
         }
         if (auto* bild = qobject_cast<Bild*>(element)) {
-            bild->setLayoutschrift(schrift);
+            bild->setLayoutschrift(schrift, Anwendung::instanz().bildquelle());
         }
     }
     groesse_ = QSize(skaliert(width(), gemessen), skaliert(height(), gemessen));
