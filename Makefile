@@ -2,12 +2,16 @@
 # Every target first installs the groups of packages it uses (scripts/install-deps):
 # run to build and start the program; test, fuzz, bench, package and test-package add theirs.
 
-# Every build is configured through a preset of CMakePresets.json, which also
-# names these directories.
-BUILD       := build
-ASAN_BUILD  := build-asan
-FUZZ_BUILD  := build-fuzz
-BENCH_BUILD := build-bench
+# Every build is configured through a preset of CMakePresets.json, whose binaryDir is
+# its directory; scripts/bauordner reads it from there, with sh and awk only, before
+# anything is installed. A preset it cannot read stops make here, so that no directory is
+# ever empty (make clean removes them).
+bauordner = $(or $(shell scripts/bauordner $(1)),$(error no build directory for the preset $(1)))
+BUILD       := $(call bauordner,default)
+ASAN_BUILD  := $(call bauordner,asan)
+FUZZ_BUILD  := $(call bauordner,fuzz)
+BENCH_BUILD := $(call bauordner,bench)
+# No preset's: scripts/mutation configures a clone of its own in here.
 MUTATION_BUILD := build-mutation
 
 INSTALL := scripts/install-deps
@@ -176,7 +180,7 @@ check-incremental:
 # scripts/windows-qt builds once from Debian's own qt6-base source (cached outside the
 # checkout): $(WINDOWS_BUILD)/quelvo-brisalo.exe and its installer
 # $(WINDOWS_BUILD)/quelvo-brisalo-<version>-setup.exe.
-WINDOWS_BUILD := $(BUILD)/windows
+WINDOWS_BUILD := $(call bauordner,windows)
 WINDOWS_QT = QB_WINDOWS_QT="$$(scripts/windows-qt)" && export QB_WINDOWS_QT &&
 # A build folder configured against another Qt (other options) is configured afresh:
 # CMake would keep looking for Qt's packages in the old one.
@@ -222,7 +226,7 @@ bench-windows: windows
 # against the arm64 Qt that multiarch installs beside this machine's (cmake/debian-arm64.cmake):
 # $(ARM64_BUILD)/Programm/quelvo-brisalo, its tests, and its Debian package
 # $(ARM64_BUILD)/quelvo-brisalo_<version>_arm64.deb, made as make package makes the amd64 one.
-ARM64_BUILD := $(BUILD)/arm64
+ARM64_BUILD := $(call bauordner,arm64)
 arm64:
 	@$(INSTALL) run package arm64
 	cmake --preset arm64
