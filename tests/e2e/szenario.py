@@ -3,6 +3,7 @@ programmdaten.py) scaled to the session's resolution, what is on the screen, and
 steps a person takes, checked as they go. The scenarios (szenarien.py, and those of the
 Windows build under Wine) are made of these steps."""
 
+import json
 import os
 import re
 import subprocess
@@ -20,50 +21,25 @@ SYMBOLGROESSEN = (16, 32, 48, 64)
 
 # The layouts are drawn for 120 ppi, where every length stays as designed. At the other
 # resolutions the scenarios run at, what the program makes of each designed client size
-# (width, height) and of each designed (left, top, width, height) of a component the
-# scenarios touch, as measured in its windows (tst_formular and tst_startformular hold
-# the windows to the same values). A design measured nowhere fails.
-GEMESSEN = {
-    96: {
-        (327, 356): (245, 267),                     # agreement window
-        (9, 265, 86, 29): (7, 199, 64, 22),         # btnStart
-        (229, 265, 85, 29): (172, 199, 64, 22),     # btnEnde
-        (9, 302, 303, 28): (7, 227, 227, 21),       # btnBeenden
-        (9, 101, 303, 138): (7, 76, 227, 103),      # Memo1
-        (519, 350): (389, 263),                     # calculator
-        (242, 137, 80, 24): (182, 103, 60, 18),     # edt_3, the distance
-        (41, 203, 100, 24): (31, 152, 75, 18),      # edt_2, the width
-        (408, 213, 33, 24): (306, 160, 25, 18),     # edt_1, the angle
-        (344, 164, 153, 37): (258, 123, 115, 28),   # btn_1, "Winkel berechnen"
-        (384, 312, 89, 25): (288, 234, 67, 19),     # btn_2, "Beenden"
-    },
-    144: {
-        (327, 356): (388, 423),
-        (9, 265, 86, 29): (11, 315, 102, 34),
-        (229, 265, 85, 29): (272, 315, 101, 34),
-        (9, 302, 303, 28): (11, 359, 360, 33),
-        (9, 101, 303, 138): (11, 120, 360, 164),
-        (519, 350): (616, 416),
-        (242, 137, 80, 24): (287, 163, 95, 28),
-        (41, 203, 100, 24): (49, 241, 118, 29),
-        (408, 213, 33, 24): (485, 253, 39, 28),
-        (344, 164, 153, 37): (409, 195, 181, 44),
-        (384, 312, 89, 25): (456, 371, 106, 29),
-    },
-    192: {
-        (327, 356): (511, 556),
-        (9, 265, 86, 29): (14, 414, 134, 45),
-        (229, 265, 85, 29): (358, 414, 133, 45),
-        (9, 302, 303, 28): (14, 472, 474, 44),
-        (9, 101, 303, 138): (14, 158, 474, 215),
-        (519, 350): (811, 547),
-        (242, 137, 80, 24): (378, 214, 125, 38),
-        (41, 203, 100, 24): (64, 317, 156, 38),
-        (408, 213, 33, 24): (638, 333, 51, 37),
-        (344, 164, 153, 37): (538, 256, 239, 58),
-        (384, 312, 89, 25): (600, 488, 139, 39),
-    },
-}
+# (width, height) and of each designed (left, top, width, height) of a component, as
+# measured in its windows: one table, tests/gemessen.json, which the C++ window tests
+# (tst_formular, tst_startformular) hold the windows to as well. A design measured
+# nowhere fails.
+GEMESSENE_WERTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gemessen.json")
+
+
+def lies_gemessen(pfad):
+    """The table's entries as {ppi: {designed: measured}}, each a tuple of 2 or 4."""
+    with open(pfad, encoding="utf-8") as datei:
+        eintraege = json.load(datei)
+    gemessen = {}
+    for eintrag in eintraege:
+        gemessen.setdefault(eintrag["ppi"], {})[tuple(eintrag["entworfen"])] = \
+            tuple(eintrag["gemessen"])
+    return gemessen
+
+
+GEMESSEN = lies_gemessen(GEMESSENE_WERTE)
 AUFLOESUNGEN = sorted([120, *GEMESSEN])
 
 def symbole_des_fensters(text):
@@ -140,8 +116,8 @@ class Szenario:
         try:
             return GEMESSEN[self.ppi][entworfen]
         except KeyError:
-            raise Fehlschlag(f"{entworfen} bei {self.ppi} ppi nicht gemessen (GEMESSEN in "
-                             "szenario.py)") from None
+            raise Fehlschlag(f"{entworfen} bei {self.ppi} ppi nicht gemessen (tests/"
+                             "gemessen.json)") from None
 
     # --- what is on screen ---
 
