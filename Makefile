@@ -11,8 +11,10 @@ BUILD       := $(call bauordner,default)
 ASAN_BUILD  := $(call bauordner,asan)
 FUZZ_BUILD  := $(call bauordner,fuzz)
 BENCH_BUILD := $(call bauordner,bench)
-# No preset's: scripts/mutation configures a clone of its own in here.
+# No preset's: scripts/mutation configures a clone of its own in here, and with
+# --windows one in the other (with the Linux tests' coverage build beside it).
 MUTATION_BUILD := build-mutation
+MUTATION_WINDOWS_BUILD := build-mutation-windows
 
 INSTALL := scripts/install-deps
 
@@ -20,7 +22,7 @@ INSTALL := scripts/install-deps
 	bench bilder package package-deps test-package check-reproducible check-incremental \
 	dauerlauf-meldungen windows test-windows test-cpus vergleich-dauerlauf \
 	test-windows-uia bench-windows check-reproducible-windows arm64 test-arm64 \
-	test-package-arm64 check-reproducible-arm64 mutation clean
+	test-package-arm64 check-reproducible-arm64 mutation mutation-windows clean
 
 all: build
 
@@ -120,12 +122,24 @@ fuzz:
 # tests run on each change; prints each change with its verdict and how many the tests
 # catch. MUTATION_SAAT and MUTATION_ANZAHL choose the sample, MUTATION_OPTIONEN passes
 # more (--nur-einheit, --nur-ueberlebende). Not part of make test or CI, for its time.
+# make mutation-windows does the same for the Windows program (scripts/mutation --windows,
+# in $(MUTATION_WINDOWS_BUILD)/): over the files only Windows builds and the shared lines
+# no Linux test executes, as a coverage build of the Linux tests measures once per
+# commit; each change cross-built, then the Windows unit tests under Wine and, for what
+# they let through, the Wine scenarios, MUTATION_JOBS side by side.
 MUTATION_SAAT ?= 20261218
 MUTATION_ANZAHL ?= 60
+MUTATION_JOBS ?= 8
 mutation:
 	@$(INSTALL) run test
 	scripts/mutation --saat $(MUTATION_SAAT) --anzahl $(MUTATION_ANZAHL) \
 		--arbeitsordner $(MUTATION_BUILD) $(MUTATION_OPTIONEN)
+
+mutation-windows:
+	@$(INSTALL) run test windows test-windows
+	$(WINDOWS_QT) scripts/mutation --windows --saat $(MUTATION_SAAT) \
+		--anzahl $(MUTATION_ANZAHL) --jobs $(MUTATION_JOBS) \
+		--arbeitsordner $(MUTATION_WINDOWS_BUILD) $(MUTATION_OPTIONEN)
 
 # The computation's benchmark, the time a window waits for its pictures at each scale, then
 # start-up time and memory against two floors with their goals, a Qt window with one line
@@ -262,4 +276,4 @@ bilder:
 	$(BUILD)/Bilderzeugung/bilder-erzeugen Bilder
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(MUTATION_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(MUTATION_BUILD) $(MUTATION_WINDOWS_BUILD)
