@@ -359,6 +359,7 @@ void pruefeLayoutzeile(const QWidget* fenster, const Fensterentwurf& entwurf,
 
 #define QB_FENSTERTEST_MAIN(Testklasse)                                                            \
     int main(int argc, char** argv) {                                                              \
+        QGuiApplication::setDesktopFileName(QStringLiteral(QB_APP_ID));                            \
         Anwendung anwendung(QB_NAME, argv[0]);                                                     \
         anwendung.setTitel(QStringLiteral(QB_TITEL));                                              \
         anwendung.setBildquelle(fensterbild);                                                      \

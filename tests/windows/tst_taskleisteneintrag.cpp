@@ -1,8 +1,9 @@
 // The program's windows on Windows' own platform, as Windows has them: one task-bar
 // entry, the application's own window, owns both forms; a message box belongs to the
 // window it reports for; every one of them has a fixed dialog frame whose system menu
-// moves and closes, nothing else. (Another process cannot read a system menu under
-// Wine, so this is asked from inside.)
+// moves and closes, nothing else; and the task bar knows the process by the app id of
+// its Start-menu shortcut. (Another process cannot read a system menu under Wine, so
+// this is asked from inside.)
 #include "tests/Fensterhilfe.h"
 
 #include "Formular/Formular.h"
@@ -14,6 +15,8 @@
 #include <memory>
 
 #include <windows.h>
+
+#include <shobjidl.h>
 
 namespace {
 
@@ -99,6 +102,21 @@ private slots:
         geschuetzt([] { throw EConvertError("'abc' ist kein gültiger Gleitkommawert"); });
         QCOMPARE(faenger.meldungen.size(), 1);
         QCOMPARE(besitzer, reinterpret_cast<HWND>(form.winId()));
+    }
+
+    // The task bar groups the program's windows under one button and pins the program
+    // by the app id it shares with its Start-menu shortcut (Windows/Installer.nsi.in).
+    void appIdDesProzesses() {
+        PWSTR appId = nullptr;
+        const HRESULT ergebnis = GetCurrentProcessExplicitAppUserModelID(&appId);
+        if (ergebnis == E_NOTIMPL) {
+            QSKIP("Wine keeps no app id for a process: its "
+                  "GetCurrentProcessExplicitAppUserModelID is a stub");
+        }
+        QCOMPARE(ergebnis, S_OK);
+        const QString gelesen = QString::fromWCharArray(appId);
+        CoTaskMemFree(appId);
+        QCOMPARE(gelesen, QStringLiteral(QB_APP_ID));
     }
 };
 
