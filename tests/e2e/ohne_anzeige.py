@@ -2,7 +2,11 @@
 """The program started where no display can be opened: one German line on stderr, then
 Qt's own reason on a second line, exit code 1, no core dump, no window anywhere.
 
-    ohne_anzeige.py --programm PATH [--emulator QEMU]
+    ohne_anzeige.py --programm PATH [--emulator QEMU] [--windows]
+
+--windows: the Windows program (the emulator: tests/windows/wine-lauf), which always has
+a display, started with a platform it does not carry; it writes its lines as Windows
+writes text, in the ANSI code page with CR LF.
 """
 
 import argparse
@@ -27,9 +31,15 @@ FAELLE = {
                                         "WAYLAND_DISPLAY": "qb-nicht-da"}, "wl_display"),
     "gewählt: ein Plugin, das es nicht gibt": ({"QT_QPA_PLATFORM": "qb-bogus"}, '"qb-bogus"'),
 }
+# The Windows program carries Qt's Windows platform alone (and the offscreen one): a
+# platform the user names that it lacks.
+FAELLE_WINDOWS = {
+    "gewählt: ein Plugin, das es nicht gibt": ({"QT_QPA_PLATFORM": "qb-bogus"}, '"qb-bogus"'),
+    "gewählt: xcb, das ein Windows-Programm nicht hat": ({"QT_QPA_PLATFORM": "xcb"}, '"xcb"'),
+}
 
 
-def pruefe(befehl, name, zusatz, grund, laufzeitverzeichnis):
+def pruefe(befehl, name, zusatz, grund, laufzeitverzeichnis, windows):
     umgebung = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "DISPLAY", "WAYLAND_", "XDG_"))}
     umgebung.update(XDG_RUNTIME_DIR=laufzeitverzeichnis, LC_ALL="C.UTF-8", **zusatz)
@@ -40,7 +50,10 @@ def pruefe(befehl, name, zusatz, grund, laufzeitverzeichnis):
         art = (f"Signal {signal.Signals(-ergebnis.returncode).name}"
                if ergebnis.returncode < 0 else f"Code {ergebnis.returncode}")
         fehler.append(f"endete mit {art} statt Code 1")
-    text = ergebnis.stderr.decode(errors="replace")
+    if windows:
+        text = ergebnis.stderr.decode("cp1252", errors="replace").replace("\r\n", "\n")
+    else:
+        text = ergebnis.stderr.decode(errors="replace")
     erste, _, zweite = text.partition("\n")
     if erste + "\n" != ZEILE or not zweite.endswith("\n") or "\n" in zweite[:-1] \
             or grund not in zweite:
@@ -55,12 +68,14 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--programm", required=True)
     p.add_argument("--emulator", help="runs the program, built for another processor")
+    p.add_argument("--windows", action="store_true", help="the Windows program, under Wine")
     args = p.parse_args()
+    faelle = FAELLE_WINDOWS if args.windows else FAELLE
     with tempfile.TemporaryDirectory(prefix="qb-ohne-anzeige-") as verzeichnis:
         os.chmod(verzeichnis, 0o700)
         befehl = [*([args.emulator] if args.emulator else []), os.path.abspath(args.programm)]
-        ergebnisse = [pruefe(befehl, name, zusatz, grund, verzeichnis)
-                      for name, (zusatz, grund) in FAELLE.items()]
+        ergebnisse = [pruefe(befehl, name, zusatz, grund, verzeichnis, args.windows)
+                      for name, (zusatz, grund) in faelle.items()]
     return 0 if all(ergebnisse) else 1
 
 
