@@ -7,7 +7,6 @@
 #include "Fensterbilder/Fensterbilder.h"
 #include "Formular/Formular.h"
 #include "Plattform/Anwendung.h"
-#include "Plattform/Bild.h"
 
 #include "Programmdaten.h"
 
