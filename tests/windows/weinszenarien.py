@@ -349,6 +349,11 @@ def szenario_meldung_taskleiste(s):
         pruefe_dialograhmen(meldung)
         s.pruefe_taskleiste()
         s.foto("meldung-wiederhergestellt.png", schreibtisch)
+    with s.schritt("Eintrag angeklickt, als wechselte man aus einem anderen Programm "
+                   "zurück: die Meldung, zuletzt aktiv, wieder vorn"):
+        fensterbefehl(s, "aktivieren", EINTRAG)
+        pruefe_windowsfenster(s, s.entwurf.meldung_titel, sichtbar=True, vorn=True)
+        pruefe_meldung_vorn(s)
     with s.schritt("die Tastatur bei der Meldung: Ctrl+C kopiert ihren Text"):
         kopie = s.x.kopiere(lambda: s.x.tasten("ctrl+c"), "Text der Meldung in der Zwischenablage")
         if text not in [z.strip() for z in kopie.replace("\r", "").split("\n")]:
@@ -390,6 +395,14 @@ def szenario_taskleiste(s):
         s.zustimmungsfenster_nach_vorn(start)
         fensterbefehl(s, "aktivieren", EINTRAG)
         pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
+    with s.schritt("Eintrag minimiert und wiederhergestellt: das Zustimmungsfenster, "
+                   "zuletzt aktiv, wieder vorn"):
+        minimiere_eintrag(s)
+        fensterbefehl(s, "wiederherstellen", EINTRAG)
+        s.warte_auf_fenster(s.entwurf.rechner_titel)
+        start = s.warte_auf_fenster(s.entwurf.start_titel)
+        pruefe_windowsfenster(s, s.entwurf.start_titel, vorn=True)
+        s.x.warte_auf_fokus(start)
     with s.schritt('"Schließen" am Eintrag beendet das Programm'):
         fensterbefehl(s, "schliessen", EINTRAG)
         s.lauf.erwarte_ende(frist=60)
