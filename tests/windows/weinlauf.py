@@ -26,6 +26,11 @@ class WeinXSitzung(XSitzung):
                    lambda: (self._zwischenablage() == text, self._zwischenablage()))
 
 
+class Unmarkiert(int):
+    """A show command the starter passes without STARTF_USESHOWWINDOW, the flag that
+    tells Windows to take it."""
+
+
 class Weinlauf(Programmlauf):
     """One run of the .exe, directly or through starter.exe with a show command, as a
     shortcut set to "Maximiert" or "Minimiert" starts it. wine ends with the Windows
@@ -41,8 +46,9 @@ class Weinlauf(Programmlauf):
         if self.anzeige is None:
             vorsatz = [self.exe]
         else:
-            vorsatz = [os.path.join(self.praefix.helfer, "starter.exe"), str(self.anzeige),
-                       windows_pfad(self.exe)]
+            kennzeichen = ["--unmarkiert"] if isinstance(self.anzeige, Unmarkiert) else []
+            vorsatz = [os.path.join(self.praefix.helfer, "starter.exe"), *kennzeichen,
+                       str(self.anzeige), windows_pfad(self.exe)]
         super().starte(*vorsatz, *argumente,
                        zusatzumgebung={**self.praefix.umgebung, **(zusatzumgebung or {})})
 

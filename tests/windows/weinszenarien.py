@@ -16,7 +16,7 @@ import shutil
 import sys
 
 # First: these make the Linux harness (tests/e2e) importable.
-from weinlauf import Weinlauf, WeinSzenario, WeinXSitzung, pruefe_dialograhmen
+from weinlauf import Unmarkiert, Weinlauf, WeinSzenario, WeinXSitzung, pruefe_dialograhmen
 from weinpraefix import Weinpraefix
 
 import programmdaten
@@ -242,8 +242,21 @@ def szenario_startzustand_normal(s):
     at its designed place with its designed size, active, neither minimised nor
     maximised, and the task-bar entry is not minimised."""
     anzeige = s.lauf.anzeige
-    with s.schritt(f"Programm mit Anzeigebefehl {anzeige} ({ANDERE_ANZEIGEN[anzeige]}) "
-                   f"starten, Zustimmungsfenster erscheint"):
+    pruefe_start_wie_ohne_anzeige(
+        s, f"Programm mit Anzeigebefehl {anzeige} ({ANDERE_ANZEIGEN[anzeige]}) starten")
+
+
+def szenario_startzustand_unmarkiert(s):
+    """Started with "Maximiert" or "Minimiert" as the show command, but without the flag
+    that tells Windows to take it, as a starting program may pass it: Windows ignores
+    the value, and so does the program, which opens as when started without one."""
+    pruefe_start_wie_ohne_anzeige(
+        s, f"Programm mit Anzeigebefehl {int(s.lauf.anzeige)} ohne STARTF_USESHOWWINDOW "
+           f"starten")
+
+
+def pruefe_start_wie_ohne_anzeige(s, start_schritt):
+    with s.schritt(f"{start_schritt}, Zustimmungsfenster erscheint"):
         s.lauf.starte()
         start = s.warte_auf_fenster(s.entwurf.start_titel, frist=60)
     with s.schritt("an seinem Platz, in seiner Größe, aktiv"):
@@ -478,6 +491,8 @@ SZENARIEN = {
     "meldung_taskleiste": (szenario_meldung_taskleiste, None, None),
     **{f"startzustand_{anzeige}": (szenario_startzustand_normal, anzeige, None)
        for anzeige in ANDERE_ANZEIGEN},
+    **{f"startzustand_{anzeige}_unmarkiert":
+       (szenario_startzustand_unmarkiert, Unmarkiert(anzeige), None) for anzeige in (3, 7)},
     "gebietsschema": (szenario_gebietsschema, None, GEBIETSSCHEMA),
     "trennerwechsel": (szenario_trennerwechsel, None, GEBIETSSCHEMA),
 }
