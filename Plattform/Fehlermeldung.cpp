@@ -49,6 +49,7 @@ public:
     // belongs to, with its whole frame on the screen's work area.
     void platziere() {
         ensurePolished();
+        grenze_ = groessteGroesse();
         passeGroesseAn();
         adjustPosition(parentWidget());
         rahmenAufDenBildschirm(*this);
@@ -72,6 +73,9 @@ protected:
     }
 
     void showEvent(QShowEvent* ereignis) override {
+        // Now with the box's own frame, where the system knows it before it maps
+        // the box (Windows).
+        grenze_ = groessteGroesse();
         // QMessageBox chooses a size of its own as it shows.
         QMessageBox::showEvent(ereignis);
         passeGroesseAn();
@@ -103,13 +107,9 @@ private:
     // the box as far as it must, and one too tall even then scrolls in a box that
     // fills the work area.
     void passeGroesseAn() {
-        const QRect frei = screen()->availableGeometry();
         const int zeile = QFontMetrics(font()).height();
-        // Room for the window manager's frame: edges, and a title bar above; no less
-        // than the frame the box gets.
-        const QMargins rand = fensterrahmen(*this);
-        const int hoechstensBreit = frei.width() - std::max(zeile, rand.left() + rand.right());
-        const int hoechstensHoch = frei.height() - std::max(3 * zeile, rand.top() + rand.bottom());
+        const int hoechstensBreit = grenze_.width();
+        const int hoechstensHoch = grenze_.height();
         QLayout* anordnung = layout();
         anordnung->activate();
         if (rolle_ != nullptr) {
@@ -139,6 +139,19 @@ private:
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 
+    // The screen's work area less room for the window manager's frame: edges, and a
+    // title bar above; no less than the frame the box gets. Measured before the box
+    // is mapped: while a window manager frames it, X11 can report the box at a size it
+    // asked for on its way to its own, and Qt measures the frame against that size,
+    // so a frame of a thousand pixels would shrink the box to a scrap.
+    QSize groessteGroesse() const {
+        const QRect frei = screen()->availableGeometry();
+        const int zeile = QFontMetrics(font()).height();
+        const QMargins rand = fensterrahmen(*this);
+        return {frei.width() - std::max(zeile, rand.left() + rand.right()),
+                frei.height() - std::max(3 * zeile, rand.top() + rand.bottom())};
+    }
+
     // The text in a scroll area of its own, wrapped to the area's width.
     void rollbar() {
         rolle_ = new QScrollArea(this);
@@ -153,6 +166,7 @@ private:
 
     Meldungstext* text_;
     QScrollArea* rolle_ = nullptr;
+    QSize grenze_;
 };
 
 } // namespace
