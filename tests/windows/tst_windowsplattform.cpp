@@ -1,6 +1,6 @@
 // The platform the program chooses on Windows when the user names none, as Qt takes
-// it: every option understood, and the window font set by FreeType, smoothed, as on
-// Linux. Qt drops an option it cannot read with no more than a warning, and then sets
+// it: every option understood, the window font set by FreeType, smoothed, as on
+// Linux, in the faces the program carries. Qt drops an option it cannot read with no more than a warning, and then sets
 // the text with GDI or DirectWrite; Wine's GDI draws it unsmoothed.
 #include "Plattform/Anwendung.h"
 
@@ -61,6 +61,34 @@ private slots:
             }
         }
         QVERIFY(grau > 0);
+    }
+
+    // Windows has no Liberation Sans, the font the layouts were measured in, so the
+    // program carries both faces it sets: the captions' regular, and the bold of
+    // "Winkel berechnen". Each is set from its own carried file: without the bold, Qt
+    // fakes it by widening the regular; without the regular, it sets the captions in
+    // the bold file.
+    void schriftschnittMitgebracht_data() {
+        QTest::addColumn<bool>("fett");
+        QTest::newRow("Grundschrift") << false;
+        QTest::newRow("fett") << true;
+    }
+
+    void schriftschnittMitgebracht() {
+        QFETCH(bool, fett);
+        QFont schrift = QApplication::font();
+        schrift.setBold(fett);
+        QFontEngine* maschine = QFontPrivate::get(schrift)->engineForScript(QChar::Script_Latin);
+        if (maschine->type() == QFontEngine::Multi) {
+            maschine = static_cast<QFontEngineMulti*>(maschine)->engine(0);
+        }
+        const QString datei = QString::fromUtf8(maschine->faceId().filename);
+        QVERIFY2(datei.startsWith(u":/"), qPrintable(QStringLiteral("gesetzt aus ") + datei));
+        QCOMPARE(maschine->synthesized(), 0);
+        // The face's own name of its style: the regular set from the bold file would
+        // pass the checks above.
+        QCOMPARE(QFontInfo(schrift).styleName(),
+                 fett ? QStringLiteral("Bold") : QStringLiteral("Regular"));
     }
 };
 
