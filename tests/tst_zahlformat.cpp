@@ -272,6 +272,14 @@ void TestZahlformat::trennerAusLocale_data() {
     QTest::newRow("beyond the BMP, a surrogate pair")
         << QString::fromUcs4(U"\U0001D7CE") << uint(0x1D7CE);
     QTest::newRow("two characters") << QStringLiteral(",,") << uint(U'.');
+    // A setting the control panel lets through but that is no character: the default.
+    const auto einheiten = [](std::initializer_list<char16_t> text) {
+        return QString(reinterpret_cast<const QChar*>(text.begin()), qsizetype(text.size()));
+    };
+    QTest::newRow("lone surrogate") << einheiten({0xD835}) << uint(U'.');
+    QTest::newRow("surrogate pair reversed") << einheiten({0xDFCE, 0xD835}) << uint(U'.');
+    QTest::newRow("high surrogate before a character above the surrogates")
+        << einheiten({0xD835, 0xE000}) << uint(U'.');
 }
 
 // Sets the separator in the user's regional settings, as the control panel does, and
