@@ -1,7 +1,8 @@
 // The platform the program chooses on Windows when the user names none, as Qt takes
 // it: every option understood, the window font set by FreeType, smoothed, as on
-// Linux, in the faces the program carries. Qt drops an option it cannot read with no more than a warning, and then sets
-// the text with GDI or DirectWrite; Wine's GDI draws it unsmoothed.
+// Linux, in the faces the program carries. Qt drops an option it cannot read with no
+// more than a warning, and then sets the text with GDI or DirectWrite; Wine's GDI
+// draws it unsmoothed.
 #include "Plattform/Anwendung.h"
 
 #include "Programmdaten.h"
