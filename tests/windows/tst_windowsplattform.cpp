@@ -26,6 +26,15 @@ void warnungMerken(QtMsgType art, const QMessageLogContext&, const QString& text
     }
 }
 
+// The engine that sets Latin text in the font, not Qt's wrapper around its fallbacks.
+QFontEngine* lateinMaschine(const QFont& schrift) {
+    QFontEngine* maschine = QFontPrivate::get(schrift)->engineForScript(QChar::Script_Latin);
+    if (maschine->type() == QFontEngine::Multi) {
+        maschine = static_cast<QFontEngineMulti*>(maschine)->engine(0);
+    }
+    return maschine;
+}
+
 } // namespace
 
 class TestWindowsplattform : public QObject {
@@ -39,11 +48,7 @@ private slots:
 
     void fensterschriftVonFreeTypeGeglaettet() {
         const QFont schrift = QApplication::font();
-        QFontEngine* maschine = QFontPrivate::get(schrift)->engineForScript(QChar::Script_Latin);
-        if (maschine->type() == QFontEngine::Multi) {
-            maschine = static_cast<QFontEngineMulti*>(maschine)->engine(0);
-        }
-        QCOMPARE(maschine->type(), QFontEngine::Freetype);
+        QCOMPARE(lateinMaschine(schrift)->type(), QFontEngine::Freetype);
 
         QImage bild(200, 40, QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -79,10 +84,7 @@ private slots:
         QFETCH(bool, fett);
         QFont schrift = QApplication::font();
         schrift.setBold(fett);
-        QFontEngine* maschine = QFontPrivate::get(schrift)->engineForScript(QChar::Script_Latin);
-        if (maschine->type() == QFontEngine::Multi) {
-            maschine = static_cast<QFontEngineMulti*>(maschine)->engine(0);
-        }
+        QFontEngine* maschine = lateinMaschine(schrift);
         const QString datei = QString::fromUtf8(maschine->faceId().filename);
         QVERIFY2(datei.startsWith(u":/"), qPrintable(QStringLiteral("gesetzt aus ") + datei));
         QCOMPARE(maschine->synthesized(), 0);
